@@ -1,0 +1,10 @@
+#include "platform/wmf/MetafileRenderer.h"
+
+namespace pelkora {
+
+QImage renderMetafile(const QByteArray &)
+{
+    return {};
+}
+
+} // namespace pelkora
