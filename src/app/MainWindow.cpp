@@ -1,0 +1,220 @@
+#include "app/MainWindow.h"
+
+#include "app/SeparatorLine.h"
+#include "app/Twips.h"
+#include "browser/DirectoryListView.h"
+#include "browser/DriveList.h"
+#include "browser/FileListView.h"
+#include "browser/PathPanel.h"
+#include "browser/PictureBox.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace pelkora {
+namespace {
+
+const QColor kLightGrey(192, 192, 192);
+
+template <typename Widget, typename... Args>
+Widget *named(const char *name, Args &&...args)
+{
+    auto *widget = new Widget(std::forward<Args>(args)...);
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QPlainTextEdit *previewTextPane(const char *name, QWidget *parent, bool wrap)
+{
+    auto *pane = named<QPlainTextEdit>(name, parent);
+    pane->setReadOnly(true);
+    // Text files read best in a fixed-width face.
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSize(9);
+    pane->setFont(fixed);
+    pane->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    const Qt::ScrollBarPolicy bars = wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn;
+    pane->setHorizontalScrollBarPolicy(bars);
+    pane->setVerticalScrollBarPolicy(bars);
+    placeInTwips(pane, 6300, 120, 4695, 4575);
+    pane->hide();
+    return pane;
+}
+
+QCheckBox *checkBox(const char *name, const QString &caption, QWidget *parent, bool checked)
+{
+    auto *box = named<QCheckBox>(name, caption, parent);
+    box->setChecked(checked);
+    return box;
+}
+
+} // namespace
+
+MainWindow::MainWindow(Volumes &volumes)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                               | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                               | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Pelkora"));
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("frmMainClient"));
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, kLightGrey);
+    palette.setColor(QPalette::Button, kLightGrey);
+    client->setPalette(palette);
+    client->setAutoFillBackground(true);
+    // A narrow sans-serif keeps the captions inside their fixed places.
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    font.setBold(true);
+    client->setFont(font);
+    setCentralWidget(client);
+
+    createBrowser(client, volumes);
+    createPreview(client);
+    createOptionFrames(client);
+    createButtonsAndLines(client);
+    createMenus();
+
+    tmrClock = named<QTimer>("tmrClock", this);
+    tmrClock->setInterval(1000);
+
+    menuBar()->setNativeMenuBar(false);
+    resize(twipsToPixels(kClientWidthTwips), twipsToPixels(kClientHeightTwips) + menuBar()->sizeHint().height());
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createBrowser(QWidget *client, Volumes &volumes)
+{
+    drvCurrent = named<DriveList>("drvCurrent", volumes, client);
+    placeInTwips(drvCurrent, 80, 120, 3315, 315);
+    dirCurrent = named<DirectoryListView>("dirCurrent", client);
+    placeInTwips(dirCurrent, 80, 600, 3315, 2505);
+    fleCurrent = named<FileListView>("fleCurrent", FileListView::Selection::Single, client);
+    placeInTwips(fleCurrent, 3540, 120, 2490, 2985);
+    fleMultipleCurrent = named<FileListView>("fleMultipleCurrent", FileListView::Selection::Extended, client);
+    placeInTwips(fleMultipleCurrent, 3540, 120, 2490, 2985);
+    fleMultipleCurrent->hide();
+
+    lstSelection = named<QListWidget>("lstSelection", client);
+    lstSelection->setSelectionMode(QAbstractItemView::MultiSelection);
+    placeInTwips(lstSelection, 60, 3360, 5955, 3375);
+    pnlPath = named<PathPanel>("pnlPath", client);
+    placeInTwips(pnlPath, 75, 6900, 3675, 495);
+}
+
+void MainWindow::createPreview(QWidget *client)
+{
+    picDisplay = named<PictureBox>("picDisplay", client);
+    placeInTwips(picDisplay, 6300, 120, 4695, 4575);
+    txtDisplay2 = previewTextPane("txtDisplay2", client, true);
+    txtDisplay3 = previewTextPane("txtDisplay3", client, false);
+}
+
+void MainWindow::createOptionFrames(QWidget *client)
+{
+    fraOptions = named<QGroupBox>("fraOptions", client);
+    placeInTwips(fraOptions, 6300, 4860, 4695, 1335);
+    chkHighBitFilter = checkBox("chkHighBitFilter", QStringLiteral("High &Bit Filter"), fraOptions, false);
+    placeInTwips(chkHighBitFilter, 100, 165, 1935, 255);
+    chkDeletions = checkBox("chkDeletions", QStringLiteral("Confirm &Deletions"), fraOptions, true);
+    placeInTwips(chkDeletions, 100, 480, 1935, 255);
+    chkMinimise = checkBox("chkMinimise", QStringLiteral("&Minimise on Launch"), fraOptions, true);
+    placeInTwips(chkMinimise, 2150, 180, 2415, 255);
+    chkExecutable = checkBox("chkExecutable", QStringLiteral("Display E&xecutable Files"), fraOptions, false);
+    placeInTwips(chkExecutable, 2150, 480, 2415, 255);
+    lblDeleteNote = named<QLabel>(
+        "lblDeleteNote", QStringLiteral("Press the Delete key to permanently delete the currently selected file"),
+        fraOptions);
+    lblDeleteNote->setAlignment(Qt::AlignCenter);
+    lblDeleteNote->setWordWrap(true);
+    placeInTwips(lblDeleteNote, 720, 840, 3225, 435);
+
+    fraDisplay = named<QGroupBox>("fraDisplay", client);
+    placeInTwips(fraDisplay, 7215, 6240, 3795, 1215);
+    lblFileOptions = named<QLabel>("lblFileOptions", QStringLiteral("File Display Options"), fraDisplay);
+    QFont underlined = lblFileOptions->font();
+    underlined.setUnderline(true);
+    lblFileOptions->setFont(underlined);
+    placeInTwips(lblFileOptions, 100, 180, 1695, 255);
+
+    struct Option {
+        const char *name;
+        const char *caption;
+        int left, top, width;
+    };
+    static constexpr std::array<Option, 5> options{{
+        {"chkFileDisplayOptions(0)", "Exclusi&ve Display", 1900, 240, 1815},
+        {"chkFileDisplayOptions(1)", "&Read Only Files", 80, 540, 1695},
+        {"chkFileDisplayOptions(2)", "A&rchive Files", 1900, 540, 1815},
+        {"chkFileDisplayOptions(3)", "&System Files", 80, 840, 1635},
+        {"chkFileDisplayOptions(4)", "H&idden Files", 1900, 840, 1815},
+    }};
+    for (size_t i = 0; i < options.size(); ++i) {
+        const Option &o = options[i];
+        chkFileDisplayOptions[i] = checkBox(o.name, QString::fromLatin1(o.caption), fraDisplay, false);
+        placeInTwips(chkFileDisplayOptions[i], o.left, o.top, o.width, 255);
+    }
+}
+
+void MainWindow::createButtonsAndLines(QWidget *client)
+{
+    struct Button {
+        QPushButton **control;
+        const char *name;
+        const char *caption;
+        int left, top, width;
+    };
+    const std::array<Button, 5> buttons{{
+        {&cmdAdd, "cmdAdd", "&Add", 3900, 6960, 675},
+        {&cmdEdit, "cmdEdit", "&Edit", 4680, 6960, 615},
+        {&cmdClear, "cmdClear", "&Clear", 5400, 6960, 615},
+        {&cmdHelp, "cmdHelp", "&Help", 6345, 6420, 735},
+        {&cmdQuit, "cmdQuit", "&Quit", 6345, 6960, 735},
+    }};
+    for (const Button &b : buttons) {
+        *b.control = named<QPushButton>(b.name, QString::fromLatin1(b.caption), client);
+        (*b.control)->setAutoDefault(false);
+        placeInTwips(*b.control, b.left, b.top, b.width, 375);
+    }
+
+    struct Line {
+        bool dark;
+        int x1, y1, x2, y2;
+    };
+    static constexpr std::array<Line, 6> ends{{
+        {true, 6180, 120, 6180, 7440},
+        {false, 6150, 120, 6150, 7440},
+        {true, 6120, 3240, 75, 3240},
+        {false, 6120, 3210, 75, 3210},
+        {true, 6180, 4830, 10995, 4830},
+        {false, 6180, 4800, 11010, 4800},
+    }};
+    for (size_t i = 0; i < ends.size(); ++i) {
+        lines[i] = new SeparatorLine(ends[i].dark ? QColor(128, 128, 128) : QColor(Qt::white), client);
+        lines[i]->setObjectName(QStringLiteral("Line%1").arg(i + 1));
+        lines[i]->setEnds(ends[i].x1, ends[i].y1, ends[i].x2, ends[i].y2);
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (closeHandler_)
+        closeHandler_();
+    event->accept();
+}
+
+} // namespace pelkora

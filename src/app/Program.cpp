@@ -1,0 +1,111 @@
+#include "app/Program.h"
+
+#include "app/KeyPreview.h"
+#include "app/MainWindow.h"
+#include "browser/Browser.h"
+#include "platform/ConfigFolder.h"
+#include "platform/OwnerNames.h"
+#include "prefs/PreferencesWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSysInfo>
+#include <QTimer>
+
+namespace pelkora {
+
+Program::Program(Services services, QByteArray startDirectory, std::function<void()> endProgram)
+    : services_(services), startDirectory_(std::move(startDirectory)), endProgram_(std::move(endProgram)),
+      main_(std::make_unique<MainWindow>(services.volumes))
+{
+}
+
+Program::~Program() = default;
+
+void Program::startUp()
+{
+    state_.platformText = QStringLiteral("%1-bit").arg(QSysInfo::WordSize);
+    state_.releaseText = QStringLiteral("Version 2.03 - Released 5th May 1996");
+    main_->move(0, 0);
+    state_.titleText = QStringLiteral("Pelkora");
+
+    preferences_ = std::make_unique<PreferencesWindow>(main_.get());
+    state_.wordWrapOff = !preferences_->chkWordWrap->isChecked();
+    browser_ = std::make_unique<Browser>(*main_, *preferences_, state_);
+    browser_->start(startDirectory_);
+    connectMainWindow();
+    state_.fromPreferences = false;
+    clockTick();
+
+    state_.listingFilePath = services_.config.path() + QStringLiteral("/Pelkora.ini");
+    readListingFile();
+    readOwnerNames();
+    loadSettings();
+    sortSelectionList();
+    applyScreenSizeFromMarks();
+
+    main_->show();
+    main_->tmrClock->start();
+}
+
+void Program::connectMainWindow()
+{
+    QObject::connect(main_->cmdQuit, &QPushButton::clicked, main_.get(), [this] { quitProgram(); });
+    QObject::connect(main_->mnuFileItem[3], &QAction::triggered, main_.get(), [this] { quitProgram(); });
+    QObject::connect(main_->tmrClock, &QTimer::timeout, main_.get(), [this] { clockTick(); });
+    main_->setCloseHandler([this] { quitProgram(); });
+    // Esc is the window's cancel key wherever the focus is, even when the
+    // Quit button lies outside the visible window.
+    keyPreview_ = std::make_unique<KeyPreview>(*main_, [this](QKeyEvent &key) {
+        if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier) {
+            main_->cmdQuit->click();
+            return true;
+        }
+        return false;
+    });
+}
+
+void Program::clockTick()
+{
+    main_->setWindowTitle(state_.titleText);
+}
+
+// The stored programs arrive with the listing file.
+void Program::readListingFile() {}
+
+void Program::readOwnerNames()
+{
+    // Names that cannot be read leave the About box's labels empty.
+    if (const std::optional<OwnerInfo> info = services_.owner.read()) {
+        state_.ownerName = info->owner;
+        state_.organisationName = info->organisation;
+    }
+}
+
+// Stored options arrive with the settings store.
+void Program::loadSettings() {}
+
+// The stored programs' order arrives with the selection list.
+void Program::sortSelectionList() {}
+
+// The Full, Half and Quarter Screen commands arrive with the window layouts.
+void Program::applyScreenSizeFromMarks() {}
+
+// Writing the settings and the listing file arrives with the settings store.
+void Program::saveAllSettings() {}
+
+void Program::quitProgram()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    if (main_->mnuSaveSettings->isChecked())
+        saveAllSettings();
+    main_->tmrClock->stop();
+    keyPreview_.reset();
+    endProgram_();
+}
+
+} // namespace pelkora

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/ProgramState.h"
+#include "platform/Services.h"
+
+#include <QByteArray>
+
+#include <functional>
+#include <memory>
+
+namespace pelkora {
+
+class Browser;
+class KeyPreview;
+class MainWindow;
+class PreferencesWindow;
+
+// The running program: its two lasting windows, the shared values and the
+// subsystems wired to them, from start-up to the one way out.
+class Program {
+public:
+    // endProgram is run once, by quitProgram, and must end the event loop.
+    Program(Services services, QByteArray startDirectory, std::function<void()> endProgram);
+    ~Program();
+
+    // Runs the start-up steps and shows the main window.
+    void startUp();
+    // Saves when asked to, then ends the program; runs at most once.
+    void quitProgram();
+    void clockTick();
+
+    MainWindow &mainWindow() { return *main_; }
+    PreferencesWindow &preferences() { return *preferences_; }
+    ProgramState &state() { return state_; }
+    Browser &browser() { return *browser_; }
+    bool ended() const { return ended_; }
+
+private:
+    void connectMainWindow();
+    void readListingFile();
+    void readOwnerNames();
+    void loadSettings();
+    void sortSelectionList();
+    void applyScreenSizeFromMarks();
+    void saveAllSettings();
+
+    Services services_;
+    QByteArray startDirectory_;
+    std::function<void()> endProgram_;
+    ProgramState state_;
+    std::unique_ptr<MainWindow> main_;
+    std::unique_ptr<PreferencesWindow> preferences_;
+    std::unique_ptr<Browser> browser_;
+    std::unique_ptr<KeyPreview> keyPreview_;
+    bool ended_ = false;
+};
+
+} // namespace pelkora

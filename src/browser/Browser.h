@@ -1,0 +1,44 @@
+#pragma once
+
+#include "browser/FileAttributes.h"
+
+#include <QByteArray>
+#include <QObject>
+
+namespace pelkora {
+
+class FileListView;
+class MainWindow;
+class PreferencesWindow;
+struct ProgramState;
+struct PreviewPane;
+
+// The drive, directory and file lists and the preview they drive.
+class Browser final : public QObject {
+    Q_OBJECT
+public:
+    Browser(MainWindow &main, PreferencesWindow &preferences, ProgramState &state);
+
+    // Shows the start directory in every list with the lists' initial flags.
+    void start(const QByteArray &directory);
+
+    // fleMultipleCurrent while multiple selection is on, else fleCurrent.
+    FileListView *activeFileList() const;
+    // The attribute flags the five File Display Options ask for.
+    AttributeFlags flagsFromOptions() const;
+
+    void driveChange(const QByteArray &directory);
+    void syncFileList();
+    void showSelectedFile(FileListView *list);
+    void switchFileList();
+
+private:
+    PreviewPane previewPane() const;
+    bool quarterLayout() const;
+
+    MainWindow &main_;
+    PreferencesWindow &preferences_;
+    ProgramState &state_;
+};
+
+} // namespace pelkora

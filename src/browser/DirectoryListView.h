@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QListView>
+
+#include <vector>
+
+namespace pelkora {
+
+// Rows of a directory list: the folders from the root down to the current
+// directory, then the current directory's subdirectories.
+class DirectoryModel final : public QAbstractListModel {
+public:
+    struct Row {
+        QByteArray path;
+        QByteArray name;
+        int level = 0;
+        bool open = false;  // the root, an ancestor or the current directory
+    };
+
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+    void setRows(std::vector<Row> rows);
+    const Row &row(int index) const { return rows_[size_t(index)]; }
+
+    static constexpr int LevelRole = Qt::UserRole + 1;
+
+private:
+    std::vector<Row> rows_;
+};
+
+// The directory list: opening a row (double-click or Enter) makes it the
+// current path.
+class DirectoryListView final : public QListView {
+    Q_OBJECT
+public:
+    explicit DirectoryListView(QWidget *parent = nullptr);
+
+    const QByteArray &path() const { return path_; }
+    // Sets the path and shows it; pathChanged follows when it differs.
+    void setPath(const QByteArray &path);
+    void setShowHidden(bool show);
+    bool showHidden() const { return showHidden_; }
+    int count() const { return model_.rowCount(); }
+    const DirectoryModel::Row &row(int index) const { return model_.row(index); }
+    // Opens the row as the user does with a double-click.
+    void openRow(int index);
+
+signals:
+    void pathChanged(const QByteArray &path);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void reread();
+
+    DirectoryModel model_;
+    QByteArray path_;
+    bool showHidden_ = false;
+};
+
+} // namespace pelkora

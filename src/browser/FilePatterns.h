@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <string_view>
+#include <vector>
+
+namespace pelkora {
+
+// A ";"-separated list of wildcard patterns ("*.txt;*.doc"). "*" matches any
+// run of characters, "?" one character, letters match regardless of case,
+// and a pattern ending in ".*" also matches names without a dot, so "*.*"
+// matches every file.
+class FilePatterns {
+public:
+    explicit FilePatterns(const QString &text = QStringLiteral("*.*"));
+
+    const QString &text() const { return text_; }
+    bool matches(const QByteArray &fileName) const;
+
+private:
+    QString text_;
+    std::vector<QByteArray> asciiPatterns_;  // lower-cased, for ASCII names
+    std::vector<QString> unicodePatterns_;   // case-folded, for the rest
+};
+
+// Matches one lower-cased ASCII pattern against a lower-cased name.
+bool wildcardMatch(std::string_view pattern, std::string_view name);
+
+} // namespace pelkora

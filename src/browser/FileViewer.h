@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+
+class QPlainTextEdit;
+
+namespace pelkora {
+
+class PictureBox;
+
+// The preview pane: one place, at most one of the three visible.
+struct PreviewPane {
+    PictureBox *picDisplay = nullptr;
+    QPlainTextEdit *txtDisplay2 = nullptr;  // wraps, no scroll bars
+    QPlainTextEdit *txtDisplay3 = nullptr;  // both scroll bars, no wrapping
+};
+
+// Shows the file at path as text in the pane that wordWrapOff picks. A path
+// ending in "/" changes nothing; a file that cannot be read leaves the pane
+// with the text it has.
+void fileViewer(const PreviewPane &pane, const QByteArray &path, bool wordWrapOff, bool highBitFilter);
+
+// Shows a picture file in picDisplay, hiding the text panes; a file that
+// cannot be decoded shows an empty picture.
+void showPicture(const PreviewPane &pane, const QByteArray &path);
+
+// The text a pane shows for gathered preview bytes.
+QString previewDisplayText(const QByteArray &gathered);
+
+} // namespace pelkora

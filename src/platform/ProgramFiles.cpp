@@ -1,0 +1,26 @@
+#include "platform/ProgramFiles.h"
+
+#include "platform/PosixFiles.h"
+
+#include <unistd.h>
+
+namespace pelkora {
+
+bool looksLikeProgram(const QByteArray &head)
+{
+    return head.startsWith("\x7f" "ELF") || head.startsWith("#!");
+}
+
+bool isStartableProgram(const QByteArray &path)
+{
+    if (::access(path.constData(), X_OK) != 0)
+        return false;
+    RegularFile file = RegularFile::open(path);
+    if (!file.isOpen())
+        return false;
+    char head[4];
+    const qint64 n = file.read(head, sizeof head);
+    return n > 0 && looksLikeProgram(QByteArray(head, int(n)));
+}
+
+} // namespace pelkora

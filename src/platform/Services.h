@@ -1,0 +1,27 @@
+#pragma once
+
+namespace pelkora {
+
+class MessageBoxes;
+class ShellLauncher;
+class CommandRunner;
+class HelpViewer;
+class OwnerNames;
+class Clock;
+class ConfigFolder;
+class Volumes;
+
+// The platform services the windows are built with: the Linux ones in the
+// program, fakes in tests.
+struct Services {
+    MessageBoxes &messages;
+    ShellLauncher &shell;
+    CommandRunner &commands;
+    HelpViewer &help;
+    OwnerNames &owner;
+    Clock &clock;
+    ConfigFolder &config;
+    Volumes &volumes;
+};
+
+} // namespace pelkora

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/wmf/DeviceContext.h"
+#include "platform/wmf/MetafileRecords.h"
+#include "platform/wmf/ObjectTable.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
+
+#include <vector>
+
+namespace pelkora::wmf {
+
+// Plays metafile records onto an image. Unknown records and records too
+// short for their parameters are skipped.
+class RecordPainter {
+public:
+    RecordPainter(QImage &image, const DeviceContext &initial);
+
+    // False once the work budget is spent; playback should stop then.
+    bool play(const Record &record);
+
+private:
+    // State, objects and clipping (RecordPainter.cpp).
+    void playState(const Record &record);
+    void createObject(GdiObject object);
+    void selectObject(quint16 slot);
+    void restoreContext(qint16 which);
+    void setClip(std::optional<QRegion> clip);
+    void clipToRect(const Record &record, bool exclude);
+    void selectClipRegion(quint16 slot);
+    QRect deviceRect(double left, double top, double right, double bottom) const;
+    QRectF deviceRectF(double left, double top, double right, double bottom) const;
+    // Charges drawing over a rectangle of the picture to the work budget.
+    bool charge(const QRectF &area, qint64 extra = 0);
+    bool preparePen();
+    bool prepareShape();
+    void prepareBlit(QPainter::CompositionMode mode);
+
+    // Lines, shapes and block fills (RecordPainterShapes.cpp).
+    void playShape(const Record &record);
+    std::optional<QPolygonF> readPoints(const Record &record, qsizetype firstWord, qsizetype count) const;
+    void drawPolyPolygon(const Record &record);
+    void drawArcShape(const Record &record);
+    void fillBlock(const QRectF &rect, quint32 rop3);
+    void fillRegion(quint16 regionSlot, const QBrush &brush);
+
+    // Text (RecordPainterText.cpp).
+    void playText(const Record &record);
+    void drawText(QPointF logical, QByteArrayView bytes, quint16 options, const std::optional<QRectF> &rect,
+                  const std::vector<double> &advances);
+
+    // Bitmaps (RecordPainterBitmaps.cpp).
+    void playBitmap(const Record &record);
+    void drawDib(QByteArrayView dib, quint32 rop3, QRectF target, QRect source);
+
+    QImage &m_image;
+    QPainter m_painter;
+    DeviceContext m_dc;
+    std::vector<DeviceContext> m_saved;
+    ObjectTable m_objects;
+    qint64 m_budget;
+    bool m_clipApplied = false;
+};
+
+} // namespace pelkora::wmf
