@@ -1,0 +1,118 @@
+#include "browser/PreviewText.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace pelkora {
+namespace {
+
+// A reader over fixed bytes, handed out in small chunks to cross boundaries.
+ByteReader readerOf(const QByteArray &bytes, qint64 chunk = 7)
+{
+    auto position = std::make_shared<qint64>(0);
+    return [bytes, position, chunk](char *data, qint64 size) -> qint64 {
+        const qint64 n = std::min({size, chunk, qint64(bytes.size()) - *position});
+        std::memcpy(data, bytes.constData() + *position, size_t(n));
+        *position += n;
+        return n;
+    };
+}
+
+QByteArray gather(const QByteArray &bytes, bool filter = false)
+{
+    const std::optional<QByteArray> text = gatherPreviewText(readerOf(bytes), filter);
+    EXPECT_TRUE(text.has_value());
+    return text.value_or("<error>");
+}
+
+struct LineCase {
+    const char *what;
+    QByteArray file;
+    QByteArray shown;
+};
+
+class PreviewLinesTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(PreviewLinesTest, Gathers)
+{
+    EXPECT_EQ(gather(GetParam().file), GetParam().shown) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PreviewLinesTest,
+    ::testing::Values(LineCase{"empty file", "", ""},
+                      LineCase{"last line without break", "one\r\ntwo", "one\r\ntwo\r\n"},
+                      LineCase{"CR LF", "a\r\nb\r\n", "a\r\nb\r\n"},
+                      LineCase{"LF alone ends a line", "a\nb\n", "a\r\nb\r\n"},
+                      LineCase{"CR alone ends a line", "a\rb\r", "a\r\nb\r\n"},
+                      LineCase{"LF CR is two breaks", "a\n\rb", "a\r\n\r\nb\r\n"},
+                      LineCase{"empty lines stay", "\n\n", "\r\n\r\n"},
+                      LineCase{"spaces at line ends stay", "a  \n", "a  \r\n"},
+                      LineCase{"bytes pass unchanged", "t\tab\xe9\n", "t\tab\xe9\r\n"}));
+
+TEST(PreviewText, KeepsWholeLinesBelowTheBuffer)
+{
+    // 1,000 lines of 28 characters: 30 bytes each with CR LF, 999 fit.
+    QByteArray file;
+    for (int i = 0; i < 1000; ++i)
+        file += QByteArray(28, 'x') + "\r\n";
+    EXPECT_EQ(gather(file).size(), 999 * 30);
+
+    // A first line longer than 29,997 characters does not fit at all.
+    EXPECT_EQ(gather(QByteArray(29998, 'y')), "");
+    EXPECT_EQ(gather(QByteArray(29997, 'y')).size(), 29999);
+
+    // A 40,000-character line ends the reading; the lines before it show.
+    EXPECT_EQ(gather("first\n" + QByteArray(40000, 'z') + "\nlast\n"), "first\r\n");
+}
+
+TEST(PreviewText, HighBitFilterDropsCharactersAndClosesUp)
+{
+    EXPECT_EQ(gather("a\tb\xe9" "c\x01\x7f\n", true), "abc\x7f\r\n");
+    // Every code from 0 to 255: only LF, CR and 32 to 127 are kept.
+    for (int code = 0; code < 256; ++code) {
+        const bool kept = code == 10 || code == 13 || (code >= 32 && code <= 127);
+        EXPECT_EQ(keptByHighBitFilter(static_cast<unsigned char>(code)), kept) << code;
+    }
+}
+
+TEST(PreviewText, FilteredLineIsJudgedByItsFilteredLength)
+{
+    // 40,000 tabs and one letter filter down to a line that fits.
+    const QByteArray line = QByteArray(40000, '\t') + "k";
+    EXPECT_EQ(gather(line + "\nnext\n", true), "k\r\nnext\r\n");
+    EXPECT_EQ(gather(line + "\nnext\n", false), "");
+}
+
+TEST(PreviewText, ReadErrorGivesNothing)
+{
+    int calls = 0;
+    const ByteReader failing = [&calls](char *data, qint64) -> qint64 {
+        if (calls++ == 0) {
+            std::memcpy(data, "ab\n", 3);
+            return 3;
+        }
+        return -1;
+    };
+    EXPECT_FALSE(gatherPreviewText(failing, false).has_value());
+}
+
+TEST(PreviewText, ReadsBoundedAmountOfEndlessInput)
+{
+    for (const char fill : {'x', '\n'}) {
+        qint64 requested = 0;
+        const ByteReader endless = [&requested, fill](char *data, qint64 size) -> qint64 {
+            std::memset(data, fill, size_t(size));
+            requested += size;
+            return size;
+        };
+        const std::optional<QByteArray> text = gatherPreviewText(endless, false);
+        ASSERT_TRUE(text.has_value());
+        EXPECT_LT(text->size(), kDisplayBufferSize);
+        EXPECT_LE(requested, 2 * 64 * 1024) << "fill " << int(fill);
+    }
+}
+
+} // namespace
+} // namespace pelkora

@@ -1,0 +1,66 @@
+#include "platform/AccountOwnerNames.h"
+#include "platform/PosixCommandRunner.h"
+
+#include "support/TempTree.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QThread>
+
+#include <cerrno>
+#include <sys/wait.h>
+
+namespace pelkora {
+namespace {
+
+bool waitForFile(const QByteArray &path)
+{
+    for (int i = 0; i < 500; ++i) {
+        if (QFile::exists(QFile::decodeName(path)))
+            return true;
+        QThread::msleep(10);
+    }
+    return false;
+}
+
+TEST(PosixCommandRunner, StartsDetachedInTheWorkingDirectory)
+{
+    testing::TempTree tree;
+    PosixCommandRunner runner;
+    const auto pid = runner.start({"sh", "-c", "pwd > out; echo \"$1\" > arg", "sh", "a b;c"}, tree.path());
+    ASSERT_TRUE(pid.has_value());
+    EXPECT_GT(*pid, 0);
+    ASSERT_TRUE(waitForFile(tree.path("arg")));
+    QThread::msleep(50);
+    QFile out(QFile::decodeName(tree.path("out")));
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_EQ(out.readAll().trimmed(), tree.path());
+    QFile arg(QFile::decodeName(tree.path("arg")));
+    ASSERT_TRUE(arg.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arg.readAll().trimmed(), "a b;c");
+    // The intermediate process was reaped and the program is no child of ours.
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+}
+
+TEST(PosixCommandRunner, FailsWhenTheProgramCannotStart)
+{
+    testing::TempTree tree;
+    tree.file("not-executable", "#!/bin/sh\n");
+    PosixCommandRunner runner;
+    EXPECT_FALSE(runner.start({"pelkora-no-such-program"}, "/").has_value());
+    EXPECT_FALSE(runner.start({tree.path("not-executable")}, "/").has_value());
+    EXPECT_FALSE(runner.start({"sh"}, tree.path("missing-folder")).has_value());
+    EXPECT_FALSE(runner.start({}, "/").has_value());
+}
+
+TEST(AccountOwnerNames, FullNameIsTheFirstCommaField)
+{
+    EXPECT_EQ(AccountOwnerNames::fullNameFromComment("Ada Lovelace,Room 1,555,"), QStringLiteral("Ada Lovelace"));
+    EXPECT_EQ(AccountOwnerNames::fullNameFromComment(""), QString());
+    EXPECT_TRUE(AccountOwnerNames().read().has_value());
+}
+
+} // namespace
+} // namespace pelkora
