@@ -1,5 +1,7 @@
 #include "browser/Paths.h"
 
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace pelkora {

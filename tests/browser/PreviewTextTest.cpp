@@ -1,5 +1,7 @@
 #include "browser/PreviewText.h"
 
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>

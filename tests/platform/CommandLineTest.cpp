@@ -2,6 +2,8 @@
 
 #include "fakes/FakeServices.h"
 
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace pelkora {

@@ -1,5 +1,7 @@
 #include "platform/MountTable.h"
 
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace pelkora {

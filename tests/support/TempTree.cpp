@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <fcntl.h>
+#include <ftw.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,11 +25,23 @@ void makeParents(const QByteArray &path)
     }
 }
 
+int removeEntry(const char *path, const struct stat *, int, FTW *)
+{
+    return ::remove(path);
+}
+
 } // namespace
 
 TempTree::TempTree()
 {
     check(dir_.isValid(), "a temporary directory");
+    dir_.setAutoRemove(false);
+}
+
+TempTree::~TempTree()
+{
+    // QTemporaryDir leaves FIFOs behind; remove everything, links not followed.
+    ::nftw(path().constData(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
 }
 
 QByteArray TempTree::path() const

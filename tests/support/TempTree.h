@@ -9,6 +9,9 @@ namespace pelkora::testing {
 class TempTree {
 public:
     TempTree();
+    ~TempTree();
+    TempTree(const TempTree &) = delete;
+    TempTree &operator=(const TempTree &) = delete;
     QByteArray path() const;
     QByteArray path(const QByteArray &relative) const;
     // Writes a file (creating its folders) and gives its full path.

@@ -1,10 +1,35 @@
 #include "platform/wmf/MetafileRenderer.h"
 
+#include "platform/wmf/MetafileRecords.h"
+#include "platform/wmf/PictureFrame.h"
+#include "platform/wmf/RecordPainter.h"
+
 namespace pelkora {
 
-QImage renderMetafile(const QByteArray &)
+QImage renderMetafile(const QByteArray &bytes)
 {
-    return {};
+    using namespace wmf;
+    const std::optional<MetafileLayout> layout = readLayout(bytes);
+    if (!layout)
+        return {};
+    const std::optional<PictureFrame> frame = pictureFrame(bytes, *layout);
+    if (!frame)
+        return {};
+    // An opaque page: raster operations that read the destination expect
+    // the white of paper under the drawing.
+    QImage image(frame->size, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    image.fill(Qt::white);
+    {
+        RecordPainter painter(image, frame->context);
+        RecordCursor cursor(bytes, layout->firstRecord);
+        while (const std::optional<Record> record = cursor.next()) {
+            if (!painter.play(*record))
+                break;
+        }
+    }
+    return image;
 }
 
 } // namespace pelkora

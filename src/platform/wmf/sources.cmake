@@ -1,5 +1,26 @@
 # Sources of the metafile renderer, relative to src/.
 set(PELKORA_WMF_SOURCES
+  platform/wmf/DeviceContext.cpp
+  platform/wmf/DeviceContext.h
+  platform/wmf/DibImage.cpp
+  platform/wmf/DibImage.h
+  platform/wmf/GdiObjects.cpp
+  platform/wmf/GdiObjects.h
+  platform/wmf/GdiToQt.cpp
+  platform/wmf/GdiToQt.h
+  platform/wmf/MetafileRecords.cpp
+  platform/wmf/MetafileRecords.h
   platform/wmf/MetafileRenderer.cpp
   platform/wmf/MetafileRenderer.h
+  platform/wmf/ObjectTable.cpp
+  platform/wmf/ObjectTable.h
+  platform/wmf/PictureFrame.cpp
+  platform/wmf/PictureFrame.h
+  platform/wmf/RecordPainter.cpp
+  platform/wmf/RecordPainter.h
+  platform/wmf/RecordPainterBitmaps.cpp
+  platform/wmf/RecordPainterShapes.cpp
+  platform/wmf/RecordPainterText.cpp
+  platform/wmf/TextDecoding.cpp
+  platform/wmf/TextDecoding.h
 )

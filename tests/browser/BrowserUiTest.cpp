@@ -1,0 +1,293 @@
+#include "browser/DirectoryListView.h"
+#include "browser/DriveList.h"
+#include "browser/FileListView.h"
+#include "browser/PathPanel.h"
+#include "browser/PictureBox.h"
+
+#include "support/ProgramFixture.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace pelkora {
+namespace {
+
+QByteArray bitmapBytes(const char *format, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return buffer.data();
+}
+
+class BrowserUiTest : public testing::ProgramFixture {
+protected:
+    void makeTree() override
+    {
+        tree.file("letter.txt", "Dear Ada,\r\nhello.\n");
+        tree.file("logo.bmp", bitmapBytes("BMP", 20, 10));
+        tree.file("logobmp", bitmapBytes("BMP", 30, 10));
+        tree.file("photo.BMP", "not shown as a picture\n");
+        tree.file("icon.ico", bitmapBytes("ICO", 16, 16));
+        tree.file("broken.bmp", "BM not really");
+        tree.file("tool.exe", "MZ tool text\n");
+        tree.file("SETUP.EXE", "setup text\n");
+        tree.file("bad\xff.txt", "odd name\n");
+        tree.fifo("pipe.txt");
+        tree.file("docs/inner.txt", "inside\n");
+        tree.file("docs/more/deep.txt", "deeper\n");
+    }
+
+    int rowOf(FileListView *list, const QByteArray &name)
+    {
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->name(row) == name)
+                return row;
+        }
+        ADD_FAILURE() << "no row " << name.constData();
+        return -1;
+    }
+
+    void clickFile(const QByteArray &name, FileListView *list = nullptr)
+    {
+        if (!list)
+            list = main().fleCurrent;
+        clickRow(list, rowOf(list, name));
+    }
+
+    void openDirectory(const QByteArray &name)
+    {
+        DirectoryListView *dirs = main().dirCurrent;
+        for (int row = 0; row < dirs->count(); ++row) {
+            if (dirs->row(row).name == name) {
+                const QModelIndex index = dirs->model()->index(row, 0);
+                // A widget double-click arrives after the press of its first click.
+                const QPoint centre = dirs->visualRect(index).center();
+                QTest::mouseClick(dirs->viewport(), Qt::LeftButton, {}, centre);
+                QTest::mouseDClick(dirs->viewport(), Qt::LeftButton, {}, centre);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no folder " << name.constData();
+    }
+
+    QString shownText() { return main().txtDisplay3->toPlainText(); }
+};
+
+TEST_F(BrowserUiTest, StartsInTheStartDirectory)
+{
+    EXPECT_EQ(main().dirCurrent->path(), tree.path());
+    EXPECT_EQ(main().fleCurrent->directory(), tree.path());
+    EXPECT_EQ(main().fleMultipleCurrent->directory(), tree.path());
+    EXPECT_TRUE(main().fleCurrent->isVisible());
+    EXPECT_FALSE(main().fleMultipleCurrent->isVisible());
+    EXPECT_TRUE(main().picDisplay->isVisible());
+    EXPECT_FALSE(main().txtDisplay2->isVisible());
+    EXPECT_FALSE(main().txtDisplay3->isVisible());
+    EXPECT_EQ(main().fleCurrent->patterns().text(), QStringLiteral("*.*"));
+    EXPECT_EQ(state().lastListClicked, QString());
+}
+
+TEST_F(BrowserUiTest, ClickingATextFileShowsItInTheScrollingPane)
+{
+    clickFile("letter.txt");
+    EXPECT_EQ(state().currentFilePath, tree.path("letter.txt"));
+    EXPECT_EQ(state().lastListClicked, QStringLiteral("Single"));
+    EXPECT_EQ(main().pnlPath->caption(), QFile::decodeName(tree.path("letter.txt")));
+    EXPECT_FALSE(main().picDisplay->isVisible());
+    EXPECT_TRUE(main().txtDisplay3->isVisible());
+    EXPECT_EQ(shownText(), QStringLiteral("Dear Ada,\nhello.\n"));
+    EXPECT_TRUE(main().txtDisplay3->isReadOnly());
+}
+
+TEST_F(BrowserUiTest, PictureTextAndExecutableChoice)
+{
+    struct Case {
+        const char *file;
+        bool picture;      // picDisplay shown with a picture
+        QSize size;        // the picture's size, when shown
+        const char *text;  // the text shown otherwise
+    };
+    const Case cases[] = {
+        {"logo.bmp", true, {20, 10}, ""},
+        {"logobmp", true, {30, 10}, ""},
+        {"icon.ico", true, {16, 16}, ""},
+        {"photo.BMP", false, {}, "not shown as a picture\n"},
+        {"SETUP.EXE", false, {}, "setup text\n"},
+    };
+    for (const Case &c : cases) {
+        clickFile(c.file);
+        EXPECT_EQ(main().picDisplay->isVisible(), c.picture) << c.file;
+        if (c.picture)
+            EXPECT_EQ(main().picDisplay->picture().size(), c.size) << c.file;
+        else
+            EXPECT_EQ(shownText(), QString::fromLatin1(c.text)) << c.file;
+    }
+
+    // With executables off, tool.exe after a picture keeps the picture.
+    clickFile("logo.bmp");
+    clickFile("tool.exe");
+    EXPECT_TRUE(main().picDisplay->isVisible());
+    EXPECT_FALSE(main().picDisplay->picture().isNull());
+    EXPECT_EQ(main().txtDisplay3->toPlainText(), QString());
+    EXPECT_EQ(state().currentFilePath, tree.path("tool.exe"));
+
+    main().chkExecutable->setChecked(true);
+    clickFile("tool.exe");
+    EXPECT_FALSE(main().picDisplay->isVisible());
+    EXPECT_EQ(shownText(), QStringLiteral("MZ tool text\n"));
+}
+
+TEST_F(BrowserUiTest, BadFilesLeaveTheProgramUsable)
+{
+    clickFile("broken.bmp");
+    EXPECT_TRUE(main().picDisplay->isVisible());
+    EXPECT_TRUE(main().picDisplay->picture().isNull());
+
+    // A FIFO is never opened for reading, so nothing blocks.
+    main().chkFileDisplayOptions[3]->setChecked(true);
+    browser().syncFileList();
+    clickFile("letter.txt");
+    clickFile("pipe.txt");
+    EXPECT_TRUE(main().txtDisplay3->isVisible());
+    EXPECT_EQ(shownText(), QString());
+
+    // A file removed after it was listed shows an empty pane.
+    ::unlink(tree.path("SETUP.EXE").constData());
+    clickFile("SETUP.EXE");
+    EXPECT_EQ(shownText(), QString());
+
+    clickFile("bad\xff.txt");
+    EXPECT_EQ(state().currentFilePath, tree.path("bad\xff.txt"));
+    EXPECT_TRUE(main().pnlPath->caption().endsWith(QStringLiteral("bad\ufffd.txt")));
+    EXPECT_EQ(shownText(), QStringLiteral("odd name\n"));
+}
+
+TEST_F(BrowserUiTest, DirectoryChangeMovesTheFileListButNotThePathPanel)
+{
+    clickFile("letter.txt");
+    openDirectory("docs");
+    EXPECT_EQ(main().dirCurrent->path(), tree.path("docs"));
+    EXPECT_EQ(state().currentFilePath, tree.path("docs"));
+    EXPECT_EQ(main().pnlPath->caption(), QFile::decodeName(tree.path("letter.txt")));
+    ASSERT_EQ(main().fleCurrent->count(), 1);
+    EXPECT_EQ(main().fleCurrent->name(0), "inner.txt");
+
+    clickFile("inner.txt");
+    EXPECT_EQ(state().currentFilePath, tree.path("docs/inner.txt"));
+    EXPECT_EQ(shownText(), QStringLiteral("inside\n"));
+
+    // The directory list shows the folders from the root down, then the children.
+    openDirectory("more");
+    const DirectoryListView *dirs = main().dirCurrent;
+    EXPECT_EQ(dirs->row(0).path, "/");
+    EXPECT_EQ(dirs->row(dirs->count() - 1).path, tree.path("docs/more"));
+    openDirectory("/");
+    EXPECT_EQ(state().currentFilePath, "/");
+}
+
+TEST_F(BrowserUiTest, NoCurrentItemGivesAPathEndingInTheSeparator)
+{
+    clickFile("logo.bmp");
+    openDirectory("docs");
+    browser().showSelectedFile(main().fleCurrent);
+    EXPECT_EQ(state().currentFilePath, tree.path("docs") + '/');
+    EXPECT_TRUE(main().picDisplay->isVisible());  // the picture stays
+}
+
+TEST_F(BrowserUiTest, SwitchingListsKeepsDirectoryAndEndsWithAnEmptyPane)
+{
+    openDirectory("docs");
+    clickFile("inner.txt");
+
+    program->preferences().chkMultiSelect->setChecked(true);
+    browser().switchFileList();
+    EXPECT_TRUE(main().fleMultipleCurrent->isVisible());
+    EXPECT_FALSE(main().fleCurrent->isVisible());
+    EXPECT_TRUE(main().mnuMultiSelect->isChecked());
+    EXPECT_EQ(main().fleMultipleCurrent->directory(), tree.path("docs"));
+    EXPECT_EQ(state().lastListClicked, QStringLiteral("Multiple"));
+    EXPECT_EQ(shownText(), QString());
+    EXPECT_EQ(browser().activeFileList(), main().fleMultipleCurrent);
+
+    program->preferences().chkMultiSelect->setChecked(false);
+    browser().switchFileList();
+    EXPECT_TRUE(main().fleCurrent->isVisible());
+    EXPECT_FALSE(main().mnuMultiSelect->isChecked());
+    EXPECT_EQ(state().currentFilePath, tree.path("docs/inner.txt"));
+    EXPECT_EQ(shownText(), QStringLiteral("inside\n"));
+}
+
+TEST_F(BrowserUiTest, MultipleListExtendsWithShiftAndTogglesWithCtrl)
+{
+    program->preferences().chkMultiSelect->setChecked(true);
+    browser().switchFileList();
+    FileListView *list = main().fleMultipleCurrent;
+    clickRow(list, rowOf(list, "SETUP.EXE"));
+    clickRow(list, rowOf(list, "icon.ico"), Qt::ShiftModifier);
+    clickRow(list, rowOf(list, "broken.bmp"), Qt::ControlModifier);
+    // Names sort regardless of case: SETUP.EXE comes after photo.BMP.
+    EXPECT_EQ(list->selectedNames(), (std::vector<QByteArray>{"broken.bmp", "icon.ico", "letter.txt", "logo.bmp",
+                                                              "logobmp", "photo.BMP", "SETUP.EXE"}));
+    EXPECT_EQ(state().currentFilePath, tree.path("broken.bmp"));
+}
+
+TEST_F(BrowserUiTest, PatternFiltersTheActiveList)
+{
+    program->preferences().txtFileTypes->setText(QStringLiteral("*.TXT;*.ico"));
+    program->preferences().chkMultiSelect->setChecked(true);
+    browser().switchFileList();
+    std::vector<QByteArray> names;
+    for (int row = 0; row < main().fleMultipleCurrent->count(); ++row)
+        names.push_back(main().fleMultipleCurrent->name(row));
+    // pipe.txt is a FIFO, a system file, which the options leave out.
+    EXPECT_EQ(names, (std::vector<QByteArray>{"bad\xff.txt", "icon.ico", "letter.txt"}));
+}
+
+TEST_F(BrowserUiTest, AttributeOptionsApplyOnTheNextSync)
+{
+    tree.file(".secret", "x");
+    main().chkFileDisplayOptions[4]->setChecked(true);
+    browser().syncFileList();
+    EXPECT_EQ(main().fleCurrent->name(0), ".secret");
+    EXPECT_TRUE(main().dirCurrent->showHidden());
+}
+
+// A second volume mounted at docs/.
+class VolumesUiTest : public BrowserUiTest {
+protected:
+    void makeTree() override
+    {
+        BrowserUiTest::makeTree();
+        fakes.volumes.points = {"/", tree.path("docs")};
+    }
+};
+
+TEST_F(VolumesUiTest, EachVolumeKeepsItsOwnCurrentDirectory)
+{
+    DriveList *drives = main().drvCurrent;
+    EXPECT_EQ(drives->currentVolume(), "/");
+    drives->chooseVolume(1);
+    EXPECT_EQ(main().dirCurrent->path(), tree.path("docs"));
+    EXPECT_EQ(state().currentFilePath, tree.path("docs"));
+    openDirectory("more");
+
+    drives->chooseVolume(0);
+    EXPECT_EQ(main().dirCurrent->path(), tree.path());
+    EXPECT_EQ(main().fleCurrent->directory(), tree.path());
+
+    drives->chooseVolume(1);
+    EXPECT_EQ(main().dirCurrent->path(), tree.path("docs/more"));
+    EXPECT_EQ(main().fleCurrent->directory(), tree.path("docs/more"));
+
+    // Walking out of a volume's folders selects the volume that holds the path.
+    openDirectory("/");
+    EXPECT_EQ(drives->currentVolume(), "/");
+}
+
+} // namespace
+} // namespace pelkora
