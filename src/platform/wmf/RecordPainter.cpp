@@ -41,7 +41,6 @@ RecordPainter::RecordPainter(QImage &image, const DeviceContext &initial)
     , m_dc(initial)
     , m_budget(kBaseBudget + kBudgetPerPixel * image.width() * image.height())
 {
-    m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
 bool RecordPainter::play(const Record &record)

@@ -103,7 +103,11 @@ void RecordPainter::drawDib(QByteArrayView dib, quint32 rop3, QRectF target, QRe
     if (area.isEmpty())
         return;
     prepareBlit(effect.mode);
-    m_painter.drawImage(target.normalized(), image.copy(area).mirrored(mirrorX, mirrorY));
+    // Enlarged bitmaps keep their hard pixel edges, as on Windows; reduced
+    // ones are smoothed.
+    const QRectF to = target.normalized();
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, to.width() < area.width() || to.height() < area.height());
+    m_painter.drawImage(to, image.copy(area).mirrored(mirrorX, mirrorY));
 }
 
 } // namespace pelkora::wmf

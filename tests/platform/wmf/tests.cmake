@@ -1,1 +1,7 @@
-
+# Tests of the metafile renderer and the picture decoder. Paths are relative
+# to tests/.
+pelkora_add_test(metafile_renderer_test
+  platform/wmf/DibBuilder.cpp
+  platform/wmf/MetafileBuilder.cpp
+  platform/wmf/MetafileRendererTest.cpp
+)

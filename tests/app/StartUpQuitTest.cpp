@@ -1,0 +1,80 @@
+#include "browser/DirectoryListView.h"
+#include "browser/FileListView.h"
+
+#include "support/ProgramFixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+namespace pelkora {
+namespace {
+
+using StartUpQuitTest = testing::ProgramFixture;
+
+TEST_F(StartUpQuitTest, StartsAtTheTopLeftWithItsCaptionAndClock)
+{
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_EQ(main().pos(), QPoint(0, 0));
+    EXPECT_EQ(main().windowTitle(), QStringLiteral("Pelkora"));
+    EXPECT_TRUE(main().tmrClock->isActive());
+    EXPECT_FALSE(program->preferences().isVisible());
+    EXPECT_TRUE(state().wordWrapOff);
+    EXPECT_FALSE(state().fromPreferences);
+    EXPECT_EQ(state().releaseText, QStringLiteral("Version 2.03 - Released 5th May 1996"));
+    EXPECT_EQ(state().platformText, QStringLiteral("%1-bit").arg(QSysInfo::WordSize));
+    EXPECT_EQ(state().listingFilePath, fakes.config.path() + QStringLiteral("/Pelkora.ini"));
+    EXPECT_EQ(state().ownerName, QStringLiteral("Ada Lovelace"));
+    EXPECT_EQ(endCount, 0);
+}
+
+TEST_F(StartUpQuitTest, EscQuitsFromEveryControl)
+{
+    for (const char *name : {"dirCurrent", "fleCurrent", "lstSelection", "chkDeletions", "cmdAdd",
+                             "chkFileDisplayOptions(2)", "frmMain"}) {
+        endCount = 0;
+        program = std::make_unique<Program>(fakes.services(), tree.path(), [this] { ++endCount; });
+        program->startUp();
+        main().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+        QWidget *control = name == std::string_view("frmMain") ? &main() : main().findChild<QWidget *>(name);
+        ASSERT_NE(control, nullptr) << name;
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Escape);
+        EXPECT_EQ(endCount, 1) << name;
+    }
+}
+
+TEST_F(StartUpQuitTest, EveryWayOutEndsOnce)
+{
+    const std::function<void(MainWindow &)> ways[] = {
+        [](MainWindow &w) { w.cmdQuit->click(); },
+        [](MainWindow &w) { w.mnuFileItem[3]->trigger(); },
+        [](MainWindow &w) { w.close(); },
+    };
+    for (const auto &way : ways) {
+        endCount = 0;
+        program = std::make_unique<Program>(fakes.services(), tree.path(), [this] { ++endCount; });
+        program->startUp();
+        way(main());
+        EXPECT_EQ(endCount, 1);
+        EXPECT_TRUE(program->ended());
+        EXPECT_FALSE(main().tmrClock->isActive());
+        // Nothing after the end runs the way out again.
+        main().close();
+        main().cmdQuit->click();
+        EXPECT_EQ(endCount, 1);
+    }
+}
+
+TEST_F(StartUpQuitTest, ClockTickSetsTheCaption)
+{
+    state().titleText = QStringLiteral("Pelkora - test");
+    program->clockTick();
+    EXPECT_EQ(main().windowTitle(), QStringLiteral("Pelkora - test"));
+}
+
+} // namespace
+} // namespace pelkora
