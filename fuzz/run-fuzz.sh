@@ -22,7 +22,8 @@ corpus=$build/fuzz-corpus
 artifacts=$build/fuzz-artifacts
 mkdir -p "$corpus" "$artifacts"
 
-QT_QPA_PLATFORM=offscreen "$build/fuzz/metafile_fuzzer" \
+QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$fuzz_dir/lsan.supp" \
+  "$build/fuzz/metafile_fuzzer" \
   -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
   -dict="$fuzz_dir/wmf.dict" -artifact_prefix="$artifacts/" \
   "$corpus" "$fuzz_dir/corpus" "$root/tests/fixtures/wmf"

@@ -1,0 +1,88 @@
+# Shared steps of the end-to-end tests: a private X server with a window
+# manager, and the real program started with a temporary HOME.
+set -euo pipefail
+
+PELKORA=${1:?usage: $0 PATH-TO-PELKORA}
+WORK=$(mktemp -d)
+XPID= WMPID= APPPID=
+
+cleanup() {
+  for pid in $APPPID $WMPID $XPID; do
+    kill "$pid" 2>/dev/null || true
+  done
+  wait 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+start_x() {
+  exec 3<> "$WORK/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+  XPID=$!
+  for _ in $(seq 100); do
+    [[ -s "$WORK/display" ]] && break
+    sleep 0.1
+  done
+  [[ -s "$WORK/display" ]] || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$WORK/display")"
+  openbox >"$WORK/openbox.log" 2>&1 &
+  WMPID=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  cat "$WORK/openbox.log" >&2
+  fail "the window manager did not start"
+}
+
+# Starts the program in a fresh HOME and sets WINDOW to its main window.
+start_pelkora() {
+  export HOME="$WORK/home"
+  mkdir -p "$HOME"
+  unset XDG_CONFIG_HOME XDG_RUNTIME_DIR QT_QPA_PLATFORM
+  (cd "$HOME" && exec "$PELKORA") >"$WORK/pelkora.log" 2>&1 &
+  APPPID=$!
+  WINDOW=
+  for _ in $(seq 200); do
+    WINDOW=$(xdotool search --onlyvisible --pid "$APPPID" --name '^Pelkora' 2>/dev/null | head -n1 || true)
+    [[ -n "$WINDOW" ]] && break
+    sleep 0.1
+  done
+  [[ -n "$WINDOW" ]] || fail "no Pelkora window appeared"
+  # Let the window manager finish placing and framing it.
+  sleep 0.5
+}
+
+# The frame's left, top, width and height on the screen.
+frame_geometry() {
+  local x y w h extents left right top bottom
+  eval "$(xwininfo -id "$WINDOW" | awk '/Absolute upper-left X/ {print "x=" $4} /Absolute upper-left Y/ {print "y=" $4} /Width:/ {print "w=" $2} /Height:/ {print "h=" $2}')"
+  extents=$(xprop -id "$WINDOW" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  read -r left right top bottom <<<"$extents"
+  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+
+activate() {
+  xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1 || xdotool windowfocus --sync "$WINDOW"
+  sleep 0.2
+}
+
+# Waits for the program to end by itself and checks it ended cleanly.
+expect_exit() {
+  local status
+  for _ in $(seq 100); do
+    if ! kill -0 "$APPPID" 2>/dev/null; then
+      wait "$APPPID" && status=0 || status=$?
+      APPPID=
+      [[ $status -eq 0 ]] || fail "pelkora exited with status $status"
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "pelkora is still running: $1"
+}

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# File > Exit ends the program.
+source "$(dirname "$0")/lib.sh"
+start_x
+start_pelkora
+activate
+xdotool key --clearmodifiers alt+f
+sleep 0.5
+xdotool key --clearmodifiers x
+expect_exit "after File > Exit"
+echo "PASS: File > Exit ended the program"
