@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -69,30 +71,43 @@ EntryKind entryKind(int dirFd, const dirent *entry, struct stat *status, bool *s
     return kindFromMode(status->st_mode);
 }
 
-unsigned char foldCase(unsigned char c)
+char foldCase(char c)
 {
-    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
-}
-
-bool nameLess(const QByteArray &a, const QByteArray &b)
-{
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const unsigned char ca = foldCase(static_cast<unsigned char>(a[i]));
-        const unsigned char cb = foldCase(static_cast<unsigned char>(b[i]));
-        if (ca != cb)
-            return ca < cb;
-    }
-    if (a.size() != b.size())
-        return a.size() < b.size();
-    return std::memcmp(a.constData(), b.constData(), size_t(n)) < 0;
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
 }
 
 } // namespace
 
 void sortNames(std::vector<QByteArray> &names)
 {
-    std::sort(names.begin(), names.end(), nameLess);
+    // Folding each name once into one buffer lets the sort compare with memcmp.
+    std::string folded;
+    std::vector<size_t> offsets;
+    offsets.reserve(names.size() + 1);
+    for (const QByteArray &name : names) {
+        offsets.push_back(folded.size());
+        for (char c : name)
+            folded.push_back(foldCase(c));
+    }
+    offsets.push_back(folded.size());
+    const auto key = [&](size_t i) {
+        return std::string_view(folded.data() + offsets[i], offsets[i + 1] - offsets[i]);
+    };
+    std::vector<size_t> order(names.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const int byKey = key(a).compare(key(b));
+        if (byKey != 0)
+            return byKey < 0;
+        return std::string_view(names[a].constData(), size_t(names[a].size()))
+               < std::string_view(names[b].constData(), size_t(names[b].size()));
+    });
+    std::vector<QByteArray> sorted;
+    sorted.reserve(names.size());
+    for (size_t i : order)
+        sorted.push_back(std::move(names[i]));
+    names = std::move(sorted);
 }
 
 std::vector<QByteArray> listFiles(const QByteArray &directory, const FilePatterns &patterns,

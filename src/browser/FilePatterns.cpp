@@ -30,13 +30,23 @@ std::string_view view(const QByteArray &bytes)
 }
 
 // Greedy matching with one backtrack point: linear in practice, never exponential.
+// Folds ASCII letters of the name as it is read; patterns are folded already.
+inline char foldAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+inline char32_t foldAscii(char32_t c)
+{
+    return c;
+}
+
 template <typename Char>
 bool matchWildcard(std::basic_string_view<Char> pattern, std::basic_string_view<Char> name)
 {
     constexpr auto npos = std::basic_string_view<Char>::npos;
     size_t p = 0, n = 0, starP = npos, starN = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == Char('?') || pattern[p] == name[n])) {
+        if (p < pattern.size() && (pattern[p] == Char('?') || pattern[p] == foldAscii(name[n]))) {
             ++p;
             ++n;
         } else if (p < pattern.size() && pattern[p] == Char('*')) {
@@ -91,18 +101,22 @@ FilePatterns::FilePatterns(const QString &text) : text_(text)
         const QByteArray utf8 = pattern.toUtf8();
         if (isAscii(utf8))
             asciiPatterns_.push_back(asciiLower(utf8));
+        if (pattern == QLatin1String("*") || pattern == QLatin1String("*.*"))
+            matchesEverything_ = true;
     }
 }
 
 bool FilePatterns::matches(const QByteArray &fileName) const
 {
+    if (matchesEverything_)
+        return true;
     if (isAscii(fileName)) {
-        const QByteArray lower = asciiLower(fileName);
-        const bool hasDot = lower.contains('.');
+        const std::string_view name = view(fileName);
+        const bool hasDot = name.find('.') != std::string_view::npos;
         for (const QByteArray &pattern : asciiPatterns_) {
-            if (wildcardMatch(view(pattern), view(lower)))
+            if (wildcardMatch(view(pattern), name))
                 return true;
-            if (!hasDot && pattern.endsWith(".*") && wildcardMatch(view(pattern.chopped(2)), view(lower)))
+            if (!hasDot && pattern.endsWith(".*") && wildcardMatch(view(pattern.chopped(2)), name))
                 return true;
         }
         // A pattern with a non-ASCII letter cannot match an ASCII name.

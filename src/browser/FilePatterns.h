@@ -22,10 +22,12 @@ public:
 private:
     QString text_;
     std::vector<QByteArray> asciiPatterns_;  // lower-cased, for ASCII names
-    std::vector<QString> unicodePatterns_;   // case-folded, for the rest
+    std::vector<QString> unicodePatterns_;   // for names that are not ASCII
+    bool matchesEverything_ = false;
 };
 
-// Matches one lower-cased ASCII pattern against a lower-cased name.
+// Matches one lower-cased ASCII pattern against a name, ignoring the case of
+// the name's ASCII letters.
 bool wildcardMatch(std::string_view pattern, std::string_view name);
 
 } // namespace pelkora

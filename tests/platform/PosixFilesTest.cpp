@@ -1,3 +1,4 @@
+#include "browser/PreviewText.h"
 #include "platform/PosixFiles.h"
 #include "platform/ProgramFiles.h"
 
@@ -26,6 +27,18 @@ TEST(RegularFile, ReadsRegularFilesOnly)
     for (const QByteArray &path : {tree.path("pipe"), tree.path("to-null"), QByteArray("/dev/zero"), tree.path(),
                                    tree.path("missing"), QByteArray()})
         EXPECT_FALSE(RegularFile::open(path).isOpen()) << path.constData();
+}
+
+TEST(RegularFile, KernelFilesReadWithoutBlockingAndWithinTheBuffer)
+{
+    // /proc files claim a size of 0 and some never end; the preview stops at its buffer.
+    for (const char *path : {"/proc/self/status", "/proc/self/maps", "/proc/self/mountinfo"}) {
+        RegularFile file = RegularFile::open(path);
+        ASSERT_TRUE(file.isOpen()) << path;
+        const auto text = gatherPreviewText([&file](char *data, qint64 size) { return file.read(data, size); }, false);
+        ASSERT_TRUE(text.has_value()) << path;
+        EXPECT_LT(text->size(), kDisplayBufferSize);
+    }
 }
 
 TEST(RegularFile, ReadAllRefusesFilesOverTheLimit)

@@ -314,6 +314,8 @@ QPen RecordPainter::currentPen(const Rop2Effect &rop) const
     QPen pen = qtPen(m_dc.pen, std::abs(m_dc.scale().x()));
     if (rop.color && pen.style() != Qt::NoPen)
         pen.setColor(*rop.color);
+    // Wider than this covers the picture wherever the line runs through it.
+    pen.setWidthF(std::min(pen.widthF(), 2.0 * (m_image.width() + m_image.height())));
     return pen;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
 
 #include <vector>
@@ -50,6 +51,7 @@ private:
     // Lines, shapes and block fills (RecordPainterShapes.cpp).
     bool playShape(const Record &record);
     std::optional<QPolygonF> readPoints(const Record &record, qsizetype firstWord, qint64 count) const;
+    void drawGeometry(const QPainterPath &path, bool closed);
     void drawPolyPolygon(const Record &record);
     void drawArcShape(const Record &record);
     void fillBlock(const QRectF &rect, quint32 rop3);

@@ -1,5 +1,7 @@
 #include "platform/wmf/RecordPainter.h"
 
+#include "platform/wmf/GeometryClip.h"
+
 #include <QPainterPath>
 
 #include <cmath>
@@ -45,10 +47,11 @@ bool RecordPainter::playShape(const Record &record)
         if (!record.hasWords(2))
             return true;
         const QPointF to(record.s16(1), record.s16(0));
-        const QLineF line(m_dc.map(m_dc.currentPosition.x(), m_dc.currentPosition.y()), m_dc.map(to.x(), to.y()));
+        QPainterPath line(m_dc.map(m_dc.currentPosition.x(), m_dc.currentPosition.y()));
+        line.lineTo(m_dc.map(to.x(), to.y()));
         m_dc.currentPosition = to;
-        if (preparePen() && charge(QRectF(line.p1(), line.p2()), 2))
-            m_painter.drawLine(line);
+        if (preparePen())
+            drawGeometry(line, false);
         return true;
     }
     case kPolyline:
@@ -57,12 +60,13 @@ bool RecordPainter::playShape(const Record &record)
         if (!points || points->isEmpty())
             return true;
         const bool closed = record.function == kPolygon;
-        if ((closed ? prepareShape() : preparePen()) && charge(points->boundingRect(), points->size())) {
-            if (closed)
-                m_painter.drawPolygon(*points, fillRule);
-            else
-                m_painter.drawPolyline(*points);
-        }
+        QPainterPath path;
+        path.setFillRule(fillRule);
+        path.addPolygon(*points);
+        if (closed)
+            path.closeSubpath();
+        if (closed ? prepareShape() : preparePen())
+            drawGeometry(path, closed);
         return true;
     }
     case kPolyPolygon:
@@ -73,12 +77,13 @@ bool RecordPainter::playShape(const Record &record)
         if (!record.hasWords(4))
             return true;
         const QRectF rect = deviceRectF(record.s16(3), record.s16(2), record.s16(1), record.s16(0));
-        if (prepareShape() && charge(rect)) {
-            if (record.function == kRectangle)
-                m_painter.drawRect(rect);
-            else
-                m_painter.drawEllipse(rect);
-        }
+        QPainterPath path;
+        if (record.function == kRectangle)
+            path.addRect(rect);
+        else
+            path.addEllipse(rect);
+        if (prepareShape())
+            drawGeometry(path, true);
         return true;
     }
     case kRoundRect: {
@@ -88,8 +93,10 @@ bool RecordPainter::playShape(const Record &record)
         const QPointF scale = m_dc.scale();
         const double rx = std::min(std::abs(record.s16(1) * scale.x()) / 2, rect.width() / 2);
         const double ry = std::min(std::abs(record.s16(0) * scale.y()) / 2, rect.height() / 2);
-        if (prepareShape() && charge(rect))
-            m_painter.drawRoundedRect(rect, rx, ry);
+        QPainterPath path;
+        path.addRoundedRect(rect, rx, ry);
+        if (prepareShape())
+            drawGeometry(path, true);
         return true;
     }
     case kArc:
@@ -155,8 +162,8 @@ void RecordPainter::drawPolyPolygon(const Record &record)
         path.addPolygon(*points);
         path.closeSubpath();
     }
-    if (prepareShape() && charge(path.boundingRect(), total))
-        m_painter.drawPath(path);
+    if (prepareShape())
+        drawGeometry(path, true);
 }
 
 // Arcs run counter-clockwise on the picture from the ray through the start
@@ -183,8 +190,44 @@ void RecordPainter::drawArcShape(const Record &record)
     const bool closed = record.function != kArc;
     if (closed)
         path.closeSubpath();
-    if ((closed ? prepareShape() : preparePen()) && charge(ellipse))
+    if (closed ? prepareShape() : preparePen())
+        drawGeometry(path, closed);
+}
+
+// Draws a prepared shape. Geometry reaching far outside the picture is cut
+// to a margin around it, filled and outlined separately; the cut edges lie
+// outside the picture by more than the pen's width.
+void RecordPainter::drawGeometry(const QPainterPath &path, bool closed)
+{
+    const QPen pen = m_painter.pen();
+    const QBrush brush = m_painter.brush();
+    const double margin = std::max(1.0, pen.widthF()) + 2;
+    const QRectF limit = QRectF(m_image.rect()).adjusted(-margin, -margin, margin, margin);
+    const QRectF bounds = path.controlPointRect();
+    if (!bounds.intersects(limit) || !charge(bounds, path.elementCount()))
+        return;
+    if (limit.contains(bounds)) {
         m_painter.drawPath(path);
+        return;
+    }
+    const QList<QPolygonF> polygons = path.toSubpathPolygons();
+    if (closed && brush.style() != Qt::NoBrush) {
+        QPainterPath clipped;
+        clipped.setFillRule(path.fillRule());
+        for (const QPolygonF &polygon : polygons)
+            clipped.addPolygon(clipPolygon(polygon, limit));
+        m_painter.setPen(Qt::NoPen);
+        m_painter.drawPath(clipped);
+        m_painter.setPen(pen);
+    }
+    if (pen.style() == Qt::NoPen)
+        return;
+    m_painter.setBrush(Qt::NoBrush);
+    for (const QPolygonF &polygon : polygons) {
+        for (const QPolygonF &run : clipPolyline(polygon, limit))
+            m_painter.drawPolyline(run);
+    }
+    m_painter.setBrush(brush);
 }
 
 void RecordPainter::fillBlock(const QRectF &rect, quint32 rop3)

@@ -130,7 +130,8 @@ void RecordPainter::drawText(QPointF logical, QByteArrayView bytes, quint16 opti
 
     // Rotation may turn the text any way around its reference point.
     const double reach = std::abs(width) + metrics.height();
-    if (!charge(QRectF(origin.x() - reach, origin.y() - reach, 2 * reach, 2 * reach), text.size()))
+    const QRectF extent(origin.x() - reach, origin.y() - reach, 2 * reach, 2 * reach);
+    if (!extent.intersects(QRectF(m_image.rect())) || !charge(extent, text.size()))
         return;
 
     m_painter.save();

@@ -8,6 +8,8 @@ set(PELKORA_WMF_SOURCES
   platform/wmf/GdiObjects.h
   platform/wmf/GdiToQt.cpp
   platform/wmf/GdiToQt.h
+  platform/wmf/GeometryClip.cpp
+  platform/wmf/GeometryClip.h
   platform/wmf/MetafileRecords.cpp
   platform/wmf/MetafileRecords.h
   platform/wmf/MetafileRenderer.cpp
