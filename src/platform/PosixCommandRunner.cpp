@@ -15,34 +15,31 @@ struct SpawnReport {
     int error = 0;
 };
 
-bool writeAll(int fd, const void *data, size_t size)
+// Repeats a read or a write until every byte has moved; false on an error or
+// an early end.
+template <typename Byte, typename Transfer>
+bool transferAll(int fd, Byte *data, size_t size, Transfer transfer)
 {
-    const char *p = static_cast<const char *>(data);
     while (size > 0) {
-        const ssize_t n = ::write(fd, p, size);
+        const ssize_t n = transfer(fd, data, size);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return false;
-        p += n;
+        data += n;
         size -= size_t(n);
     }
     return true;
 }
 
+bool writeAll(int fd, const void *data, size_t size)
+{
+    return transferAll(fd, static_cast<const char *>(data), size, ::write);
+}
+
 bool readAll(int fd, void *data, size_t size)
 {
-    char *p = static_cast<char *>(data);
-    while (size > 0) {
-        const ssize_t n = ::read(fd, p, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        size -= size_t(n);
-    }
-    return true;
+    return transferAll(fd, static_cast<char *>(data), size, ::read);
 }
 
 // Runs in the grandchild after fork: only async-signal-safe calls.
