@@ -3,8 +3,11 @@
 #include "app/KeyPreview.h"
 #include "app/MainWindow.h"
 #include "browser/Browser.h"
+#include "fileops/FileOperations.h"
+#include "launcher/Launcher.h"
 #include "platform/ConfigFolder.h"
 #include "platform/OwnerNames.h"
+#include "platform/ShellLauncher.h"
 #include "prefs/PreferencesWindow.h"
 
 #include <QAction>
@@ -31,10 +34,13 @@ void Program::startUp()
     main_->move(0, 0);
     state_.titleText = QStringLiteral("Pelkora");
 
-    preferences_ = std::make_unique<PreferencesWindow>(main_.get());
+    preferences_ = std::make_unique<PreferencesWindow>(services_.shell.defaultTextEditor(), main_.get());
     state_.wordWrapOff = !preferences_->chkWordWrap->isChecked();
     browser_ = std::make_unique<Browser>(*main_, *preferences_, state_);
     browser_->start(startDirectory_);
+    const ProgramContext context{*main_, *preferences_, state_, *browser_, services_};
+    launcher_ = std::make_unique<Launcher>(context);
+    fileOperations_ = std::make_unique<FileOperations>(context);
     connectMainWindow();
     state_.fromPreferences = false;
     clockTick();
@@ -43,7 +49,7 @@ void Program::startUp()
     readListingFile();
     readOwnerNames();
     loadSettings();
-    sortSelectionList();
+    launcher_->sortSelectionList();
     applyScreenSizeFromMarks();
 
     main_->show();
@@ -63,6 +69,9 @@ void Program::connectMainWindow()
             main_->cmdQuit->click();
             return true;
         }
+        // Delete, with any shift state, deletes and then reaches the control as usual.
+        if (key.key() == Qt::Key_Delete)
+            fileOperations_->deleteKeyPressed();
         return false;
     });
 }
@@ -86,9 +95,6 @@ void Program::readOwnerNames()
 
 // Stored options arrive with the settings store.
 void Program::loadSettings() {}
-
-// The stored programs' order arrives with the selection list.
-void Program::sortSelectionList() {}
 
 // The Full, Half and Quarter Screen commands arrive with the window layouts.
 void Program::applyScreenSizeFromMarks() {}

@@ -11,6 +11,8 @@
 namespace pelkora {
 
 class Browser;
+class FileOperations;
+class Launcher;
 class KeyPreview;
 class MainWindow;
 class PreferencesWindow;
@@ -33,6 +35,8 @@ public:
     PreferencesWindow &preferences() { return *preferences_; }
     ProgramState &state() { return state_; }
     Browser &browser() { return *browser_; }
+    Launcher &launcher() { return *launcher_; }
+    FileOperations &fileOperations() { return *fileOperations_; }
     bool ended() const { return ended_; }
 
 private:
@@ -40,7 +44,6 @@ private:
     void readListingFile();
     void readOwnerNames();
     void loadSettings();
-    void sortSelectionList();
     void applyScreenSizeFromMarks();
     void saveAllSettings();
 
@@ -51,6 +54,8 @@ private:
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<PreferencesWindow> preferences_;
     std::unique_ptr<Browser> browser_;
+    std::unique_ptr<Launcher> launcher_;
+    std::unique_ptr<FileOperations> fileOperations_;
     std::unique_ptr<KeyPreview> keyPreview_;
     bool ended_ = false;
 };

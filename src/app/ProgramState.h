@@ -1,5 +1,7 @@
 #pragma once
 
+#include "launcher/SelectionList.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -18,6 +20,7 @@ struct ProgramState {
     QByteArray currentFilePath;
     // "Single", "Multiple" or "Selection": the list clicked last.
     QString lastListClicked;
+    SelectionList selectionList;
     float lastLeft = 0;
     qint16 lastTop = 0;
     qint32 helpContextId = 0;

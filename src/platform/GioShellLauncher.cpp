@@ -71,7 +71,41 @@ int launchWithDefaultApplication(const QByteArray &path, bool isDirectory)
     return launched ? ShellResult::Success : ShellResult::OtherFailure;
 }
 
+QString desktopTextEditor()
+{
+    GAppInfo *app = g_app_info_get_default_for_type("text/plain", FALSE);
+    if (!app)
+        return {};
+    QString editor;
+    const bool terminal = G_IS_DESKTOP_APP_INFO(app)
+                          && g_desktop_app_info_get_boolean(G_DESKTOP_APP_INFO(app), "Terminal");
+    const char *executable = g_app_info_get_executable(app);
+    if (!terminal && executable && *executable) {
+        gchar *found = g_find_program_in_path(executable);
+        if (found)
+            editor = QString::fromUtf8(executable);
+        g_free(found);
+    }
+    g_object_unref(app);
+    return editor;
+}
+
 } // namespace
+
+QString GioShellLauncher::defaultTextEditor()
+{
+    const QString desktop = desktopTextEditor();
+    if (!desktop.isEmpty())
+        return desktop;
+    for (const char *candidate : {"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad", "pluma", "xed",
+                                  "featherpad", "leafpad", "geany"}) {
+        gchar *found = g_find_program_in_path(candidate);
+        g_free(found);
+        if (found)
+            return QString::fromLatin1(candidate);
+    }
+    return QStringLiteral("gedit");
+}
 
 GioShellLauncher::GioShellLauncher(CommandRunner &runner) : runner_(runner) {}
 

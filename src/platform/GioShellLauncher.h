@@ -12,6 +12,9 @@ class GioShellLauncher final : public ShellLauncher {
 public:
     explicit GioShellLauncher(CommandRunner &runner);
     int shellLaunch(const QByteArray &path) override;
+    // The default application for text/plain when it needs no terminal,
+    // else the first of a few common graphical editors found on PATH.
+    QString defaultTextEditor() override;
 
 private:
     CommandRunner &runner_;

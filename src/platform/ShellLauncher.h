@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 namespace pelkora {
 
@@ -15,11 +16,14 @@ inline constexpr int AccessDenied = 5;
 inline constexpr int OtherFailure = 0;
 } // namespace ShellResult
 
-// Opens a file the way a file manager's "Open" does.
+// Opens a file the way a file manager's "Open" does, and knows the desktop's
+// default applications.
 class ShellLauncher {
 public:
     virtual ~ShellLauncher() = default;
     virtual int shellLaunch(const QByteArray &path) = 0;
+    // The command of the desktop's graphical text editor.
+    virtual QString defaultTextEditor() = 0;
 };
 
 } // namespace pelkora

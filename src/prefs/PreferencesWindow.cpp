@@ -2,13 +2,91 @@
 
 #include "app/Twips.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace pelkora {
+namespace {
 
-PreferencesWindow::PreferencesWindow(QWidget *parent)
+// Places in the tab pages are measured from the top of the tab control; a
+// Qt page starts below its tab bar.
+constexpr int kTabStripTwips = 360;
+
+template <typename Widget>
+Widget *namedChild(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *widget = new Widget(caption, parent);
+    widget->setObjectName(name);
+    return widget;
+}
+
+QCheckBox *checkBox(QWidget *page, const char *name, const char *caption, bool checked, int left, int top,
+                    int width, int height)
+{
+    auto *box = namedChild<QCheckBox>(page, QLatin1String(name), QString::fromLatin1(caption));
+    box->setChecked(checked);
+    placeInTwips(box, left, top - kTabStripTwips, width, height);
+    return box;
+}
+
+QLabel *boldLabel(QWidget *page, const char *name, const char *caption, int left, int top, int width)
+{
+    auto *label = namedChild<QLabel>(page, QLatin1String(name), QString::fromLatin1(caption));
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    placeInTwips(label, left, top - kTabStripTwips, width, 255);
+    return label;
+}
+
+struct OptionPlace {
+    const char *caption;
+    int left, top;
+};
+
+// An option group: a frame of radio buttons named NAME(0), NAME(1), ...
+template <size_t N>
+void optionGroup(QWidget *page, std::array<QRadioButton *, N> &buttons, const char *name,
+                 const std::array<OptionPlace, N> &places, QRect frameTwips, int selected)
+{
+    auto *frame = new QGroupBox(page);
+    frame->setObjectName(QStringLiteral("fra%1").arg(QLatin1String(name).mid(3)));
+    placeInTwips(frame, frameTwips.x(), frameTwips.y() - kTabStripTwips, frameTwips.width(), frameTwips.height());
+    auto *group = new QButtonGroup(frame);
+    for (size_t i = 0; i < N; ++i) {
+        buttons[i] = namedChild<QRadioButton>(frame, QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i),
+                                              QString::fromLatin1(places[i].caption));
+        const int width = (i + 1 < N && places[i + 1].top == places[i].top ? places[i + 1].left : frameTwips.width())
+                          - places[i].left - 60;
+        placeInTwips(buttons[i], places[i].left, places[i].top, width, 255);
+        group->addButton(buttons[i], int(i));
+    }
+    buttons[size_t(selected)]->setChecked(true);
+}
+
+} // namespace
+
+template <size_t N>
+int selectedIndex(const std::array<QRadioButton *, N> &group)
+{
+    for (size_t i = 0; i < N; ++i) {
+        if (group[i]->isChecked())
+            return int(i);
+    }
+    return -1;
+}
+
+template int selectedIndex<2>(const std::array<QRadioButton *, 2> &);
+template int selectedIndex<3>(const std::array<QRadioButton *, 3> &);
+
+PreferencesWindow::PreferencesWindow(const QString &editor, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmPreferences"));
@@ -24,17 +102,76 @@ PreferencesWindow::PreferencesWindow(QWidget *parent)
     tabTitle->addTab(general, QStringLiteral("General"));
     tabTitle->addTab(fileDisplay, QStringLiteral("File Display"));
     tabTitle->addTab(title, QStringLiteral("Title"));
+    createGeneralTab(general, editor);
+    createFileDisplayTab(fileDisplay);
+    createTitleTab(title);
 
-    chkWordWrap = new QCheckBox(QStringLiteral("Word Wrap Displayed Data"), general);
-    chkWordWrap->setObjectName(QStringLiteral("chkWordWrap"));
-    placeInTwips(chkWordWrap, 360, 2280, 6015, 255);
-    chkMultiSelect = new QCheckBox(QStringLiteral("Allow Multiple File Selections"), general);
-    chkMultiSelect->setObjectName(QStringLiteral("chkMultiSelect"));
-    placeInTwips(chkMultiSelect, 360, 2640, 5895, 315);
+    cmdOKTab = namedChild<QPushButton>(this, QStringLiteral("cmdOKTab"), QStringLiteral("OK"));
+    placeInTwips(cmdOKTab, 660, 4260, 1335, 435);
+    cmdOKTab->setDefault(true);
+    cmdCancelTab = namedChild<QPushButton>(this, QStringLiteral("cmdCancelTab"), QStringLiteral("Cancel"));
+    placeInTwips(cmdCancelTab, 2760, 4260, 1335, 435);
+    cmdHelp = namedChild<QPushButton>(this, QStringLiteral("cmdHelp"), QStringLiteral("Help"));
+    placeInTwips(cmdHelp, 4800, 4260, 1335, 435);
+}
 
-    txtFileTypes = new QLineEdit(QStringLiteral("*.*"), fileDisplay);
-    txtFileTypes->setObjectName(QStringLiteral("txtFileTypes"));
-    placeInTwips(txtFileTypes, 360, 2520, 3975, 285);
+void PreferencesWindow::createGeneralTab(QWidget *page, const QString &editor)
+{
+    chkHighBitFilterTab = checkBox(page, "chkHighBitFilterTab", "High Bit Filter", false, 360, 660, 6135, 255);
+    chkConfirmDeletionsTab =
+        checkBox(page, "chkConfirmDeletionsTab", "Confirm File Deletions", true, 360, 1080, 6135, 255);
+    chkMinimiseOnLaunchTab =
+        checkBox(page, "chkMinimiseOnLaunchTab", "Minimise on Program Launch", true, 360, 1500, 6075, 255);
+    chkDisplayExecutableFilesTab =
+        checkBox(page, "chkDisplayExecutableFilesTab", "Display Executable Files", false, 360, 1860, 6075, 315);
+    chkWordWrap = checkBox(page, "chkWordWrap", "Word Wrap Displayed Data", false, 360, 2280, 6015, 255);
+    chkMultiSelect = checkBox(page, "chkMultiSelect", "Allow Multiple File Selections", false, 360, 2640, 5895, 315);
+    chkSaveSettings = checkBox(page, "chkSaveSettings", "Save Setting on Program Closure", true, 360, 3060, 6015, 255);
+    txtFileEditor = namedChild<QLineEdit>(page, QStringLiteral("txtFileEditor"), editor);
+    placeInTwips(txtFileEditor, 360, 3480 - kTabStripTwips, 4395, 285);
+    lblFileEditor = boldLabel(page, "lblFileEditor", "File Editor Name", 4980, 3540, 1455);
+}
+
+void PreferencesWindow::createFileDisplayTab(QWidget *page)
+{
+    chkExclusiveDisplayTab =
+        checkBox(page, "chkExclusiveDisplayTab", "Select Exclusive Files for Display", false, 360, 660, 6075, 255);
+    chkReadOnlyFilesTab = checkBox(page, "chkReadOnlyFilesTab", "Read Only Files", false, 360, 1020, 6075, 255);
+    chkArchiveFilesTab = checkBox(page, "chkArchiveFilesTab", "Archive Files", false, 360, 1380, 6075, 255);
+    chkSystemFilesTab = checkBox(page, "chkSystemFilesTab", "System Files", false, 360, 1740, 6015, 255);
+    chkHiddenFilesTab = checkBox(page, "chkHiddenFilesTab", "Hidden Files", false, 360, 2100, 5955, 255);
+    txtFileTypes = namedChild<QLineEdit>(page, QStringLiteral("txtFileTypes"), QStringLiteral("*.*"));
+    placeInTwips(txtFileTypes, 360, 2520 - kTabStripTwips, 3975, 285);
+    lblFileTypes = boldLabel(page, "lblFileTypes", "File Types Displayed", 4560, 2580, 1815);
+    chkFileTypesSave = checkBox(page, "chkFileTypesSave", "", false, 1260, 3120, 375, 315);
+    chkFileTypesSave->setVisible(false);
+}
+
+void PreferencesWindow::createTitleTab(QWidget *page)
+{
+    chkDisplayTitleTab =
+        checkBox(page, "chkDisplayTitleTab", "Display Pelkora in the Title", true, 360, 660, 2895, 255);
+    chkTitleDate = checkBox(page, "chkTitleDate", "Display the Date in the Title", true, 360, 1020, 3015, 255);
+    optionGroup<2>(page, optTitleDay, "optTitleDay", {{{"Date as 1", 120, 300}, {"Date as 01", 120, 600}}},
+                   QRect(120, 1260, 1275, 975), 0);
+    optionGroup<3>(page, optTitleMonth, "optTitleMonth",
+                   {{{"Month as 1", 120, 120}, {"Month as Jan", 120, 420}, {"Month as January", 120, 720}}},
+                   QRect(1440, 1260, 1815, 975), 2);
+    optionGroup<2>(page, optTitleYear, "optTitleYear", {{{"Year as 96", 120, 300}, {"Year as 1996", 120, 600}}},
+                   QRect(3300, 1260, 1455, 975), 1);
+    optionGroup<3>(page, optTitleWeekDay, "optTitleWeekDay",
+                   {{{"No Day", 120, 180}, {"Day as Mon", 120, 420}, {"Day as Monday", 120, 720}}},
+                   QRect(4800, 1260, 1755, 975), 2);
+    optionGroup<2>(page, optTitleDateFormat, "optTitleDateFormat",
+                   {{{"Format as Day, Date Month Year", 120, 180}, {"Format as Day, Month Day, Year", 3240, 180}}},
+                   QRect(120, 2220, 6435, 435), 0);
+    chkTitleTime = checkBox(page, "chkTitleTime", "Display the Time in the Title", true, 360, 2820, 2775, 315);
+    optionGroup<3>(page, optTitleTimeFormat, "optTitleTimeFormat",
+                   {{{"9:01 AM/PM", 120, 180}, {"9:01:22", 2280, 180}, {"09:01:22", 4020, 180}}},
+                   QRect(120, 3060, 6435, 435), 2);
+    optionGroup<2>(page, optTitleDisplay, "optTitleDisplay",
+                   {{{"Display as Name - Date - Time", 120, 180}, {"Display as Name - Time - Date", 3120, 180}}},
+                   QRect(120, 3600, 6435, 435), 0);
 }
 
 } // namespace pelkora

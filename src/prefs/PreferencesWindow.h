@@ -2,8 +2,14 @@
 
 #include <QDialog>
 
+#include <array>
+
+class QButtonGroup;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
+class QRadioButton;
 class QTabWidget;
 
 namespace pelkora {
@@ -13,12 +19,55 @@ namespace pelkora {
 class PreferencesWindow final : public QDialog {
     Q_OBJECT
 public:
-    explicit PreferencesWindow(QWidget *parent = nullptr);
+    explicit PreferencesWindow(const QString &editor, QWidget *parent = nullptr);
 
     QTabWidget *tabTitle = nullptr;
+
+    // General
+    QCheckBox *chkHighBitFilterTab = nullptr;
+    QCheckBox *chkConfirmDeletionsTab = nullptr;
+    QCheckBox *chkMinimiseOnLaunchTab = nullptr;
+    QCheckBox *chkDisplayExecutableFilesTab = nullptr;
     QCheckBox *chkWordWrap = nullptr;
     QCheckBox *chkMultiSelect = nullptr;
+    QCheckBox *chkSaveSettings = nullptr;
+    QLineEdit *txtFileEditor = nullptr;
+    QLabel *lblFileEditor = nullptr;
+
+    // File Display
+    QCheckBox *chkExclusiveDisplayTab = nullptr;
+    QCheckBox *chkReadOnlyFilesTab = nullptr;
+    QCheckBox *chkArchiveFilesTab = nullptr;
+    QCheckBox *chkSystemFilesTab = nullptr;
+    QCheckBox *chkHiddenFilesTab = nullptr;
     QLineEdit *txtFileTypes = nullptr;
+    QLabel *lblFileTypes = nullptr;
+    QCheckBox *chkFileTypesSave = nullptr;
+
+    // Title
+    QCheckBox *chkDisplayTitleTab = nullptr;
+    QCheckBox *chkTitleDate = nullptr;
+    std::array<QRadioButton *, 2> optTitleDay{};
+    std::array<QRadioButton *, 3> optTitleMonth{};
+    std::array<QRadioButton *, 2> optTitleYear{};
+    std::array<QRadioButton *, 3> optTitleWeekDay{};
+    std::array<QRadioButton *, 2> optTitleDateFormat{};
+    QCheckBox *chkTitleTime = nullptr;
+    std::array<QRadioButton *, 3> optTitleTimeFormat{};
+    std::array<QRadioButton *, 2> optTitleDisplay{};
+
+    QPushButton *cmdOKTab = nullptr;
+    QPushButton *cmdCancelTab = nullptr;
+    QPushButton *cmdHelp = nullptr;
+
+private:
+    void createGeneralTab(QWidget *page, const QString &editor);
+    void createFileDisplayTab(QWidget *page);
+    void createTitleTab(QWidget *page);
 };
+
+// The index of the checked button of an option group; -1 when none is.
+template <size_t N>
+int selectedIndex(const std::array<QRadioButton *, N> &group);
 
 } // namespace pelkora

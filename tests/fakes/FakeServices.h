@@ -40,8 +40,10 @@ public:
         launched.push_back(path);
         return result;
     }
+    QString defaultTextEditor() override { return editor; }
     std::vector<QByteArray> launched;
     int result = ShellResult::Success;
+    QString editor = QStringLiteral("test-editor");
 };
 
 class FakeCommandRunner final : public CommandRunner {

@@ -203,10 +203,14 @@ void RecordPainter::drawGeometry(const QPainterPath &path, bool closed)
     const QBrush brush = m_painter.brush();
     const double margin = std::max(1.0, pen.widthF()) + 2;
     const QRectF limit = QRectF(m_image.rect()).adjusted(-margin, -margin, margin, margin);
+    // A line's bounds may have no width or height; QRectF would call them
+    // empty.
     const QRectF bounds = path.controlPointRect();
-    if (!bounds.intersects(limit) || !charge(bounds, path.elementCount()))
+    if (bounds.left() > limit.right() || bounds.right() < limit.left() || bounds.top() > limit.bottom()
+        || bounds.bottom() < limit.top() || !charge(bounds, path.elementCount()))
         return;
-    if (limit.contains(bounds)) {
+    if (bounds.left() >= limit.left() && bounds.right() <= limit.right() && bounds.top() >= limit.top()
+        && bounds.bottom() <= limit.bottom()) {
         m_painter.drawPath(path);
         return;
     }
