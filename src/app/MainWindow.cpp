@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/ProgramFont.h"
 #include "app/SeparatorLine.h"
 #include "app/Twips.h"
 #include "browser/DirectoryListView.h"
@@ -73,13 +74,7 @@ MainWindow::MainWindow(Volumes &volumes)
     palette.setColor(QPalette::Button, kLightGrey);
     client->setPalette(palette);
     client->setAutoFillBackground(true);
-    // A narrow sans-serif keeps the captions inside their fixed places.
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
-    font.setBold(true);
-    client->setFont(font);
+    client->setFont(programFont(true));
     setCentralWidget(client);
 
     createBrowser(client, volumes);

@@ -3,12 +3,17 @@
 #include "app/KeyPreview.h"
 #include "app/MainWindow.h"
 #include "browser/Browser.h"
+#include "browser/DisplayOptions.h"
+#include "browser/FileTypesDialog.h"
 #include "fileops/FileOperations.h"
 #include "launcher/Launcher.h"
 #include "platform/ConfigFolder.h"
 #include "platform/OwnerNames.h"
 #include "platform/ShellLauncher.h"
+#include "prefs/BehaviourOptions.h"
+#include "prefs/PreferencesDialog.h"
 #include "prefs/PreferencesWindow.h"
+#include "prefs/TitleClock.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -39,9 +44,13 @@ void Program::startUp()
     browser_ = std::make_unique<Browser>(*main_, *preferences_, state_);
     browser_->start(startDirectory_);
     const ProgramContext context{*main_, *preferences_, state_, *browser_, services_};
+    displayOptions_ = std::make_unique<DisplayOptions>(context);
+    behaviourOptions_ = std::make_unique<BehaviourOptions>(context);
+    preferencesDialog_ = std::make_unique<PreferencesDialog>(context);
+    titleClock_ = std::make_unique<TitleClock>(context);
     launcher_ = std::make_unique<Launcher>(context);
     fileOperations_ = std::make_unique<FileOperations>(context);
-    connectMainWindow();
+    connectMainWindow(context);
     state_.fromPreferences = false;
     clockTick();
 
@@ -56,8 +65,10 @@ void Program::startUp()
     main_->tmrClock->start();
 }
 
-void Program::connectMainWindow()
+void Program::connectMainWindow(const ProgramContext &context)
 {
+    QObject::connect(main_->mnuFileOpen, &QAction::triggered, main_.get(),
+                     [this, context] { openFileTypesDialog(context, main_.get()); });
     QObject::connect(main_->cmdQuit, &QPushButton::clicked, main_.get(), [this] { quitProgram(); });
     QObject::connect(main_->mnuFileItem[3], &QAction::triggered, main_.get(), [this] { quitProgram(); });
     QObject::connect(main_->tmrClock, &QTimer::timeout, main_.get(), [this] { clockTick(); });
@@ -78,7 +89,7 @@ void Program::connectMainWindow()
 
 void Program::clockTick()
 {
-    main_->setWindowTitle(state_.titleText);
+    titleClock_->tick();
 }
 
 // The stored programs arrive with the listing file.

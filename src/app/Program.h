@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ProgramContext.h"
 #include "app/ProgramState.h"
 #include "platform/Services.h"
 
@@ -10,7 +11,11 @@
 
 namespace pelkora {
 
+class BehaviourOptions;
 class Browser;
+class DisplayOptions;
+class PreferencesDialog;
+class TitleClock;
 class FileOperations;
 class Launcher;
 class KeyPreview;
@@ -35,12 +40,14 @@ public:
     PreferencesWindow &preferences() { return *preferences_; }
     ProgramState &state() { return state_; }
     Browser &browser() { return *browser_; }
+    PreferencesDialog &preferencesDialog() { return *preferencesDialog_; }
+    TitleClock &titleClock() { return *titleClock_; }
     Launcher &launcher() { return *launcher_; }
     FileOperations &fileOperations() { return *fileOperations_; }
     bool ended() const { return ended_; }
 
 private:
-    void connectMainWindow();
+    void connectMainWindow(const ProgramContext &context);
     void readListingFile();
     void readOwnerNames();
     void loadSettings();
@@ -54,6 +61,10 @@ private:
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<PreferencesWindow> preferences_;
     std::unique_ptr<Browser> browser_;
+    std::unique_ptr<DisplayOptions> displayOptions_;
+    std::unique_ptr<BehaviourOptions> behaviourOptions_;
+    std::unique_ptr<PreferencesDialog> preferencesDialog_;
+    std::unique_ptr<TitleClock> titleClock_;
     std::unique_ptr<Launcher> launcher_;
     std::unique_ptr<FileOperations> fileOperations_;
     std::unique_ptr<KeyPreview> keyPreview_;

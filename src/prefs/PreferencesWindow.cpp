@@ -1,5 +1,7 @@
 #include "prefs/PreferencesWindow.h"
 
+#include "app/CentreOnScreen.h"
+#include "app/ProgramFont.h"
 #include "app/Twips.h"
 
 #include <QButtonGroup>
@@ -64,7 +66,7 @@ void optionGroup(QWidget *page, std::array<QRadioButton *, N> &buttons, const ch
         buttons[i] = namedChild<QRadioButton>(frame, QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i),
                                               QString::fromLatin1(places[i].caption));
         const int width = (i + 1 < N && places[i + 1].top == places[i].top ? places[i + 1].left : frameTwips.width())
-                          - places[i].left - 60;
+                          - places[i].left - 15;
         placeInTwips(buttons[i], places[i].left, places[i].top, width, 255);
         group->addButton(buttons[i], int(i));
     }
@@ -92,6 +94,7 @@ PreferencesWindow::PreferencesWindow(const QString &editor, QWidget *parent)
     setObjectName(QStringLiteral("frmPreferences"));
     setWindowTitle(QStringLiteral("Preferences"));
     setFixedSize(twipsToPixels(6675), twipsToPixels(4785));
+    setFont(programFont(false));
 
     tabTitle = new QTabWidget(this);
     tabTitle->setObjectName(QStringLiteral("tabTitle"));
@@ -113,6 +116,8 @@ PreferencesWindow::PreferencesWindow(const QString &editor, QWidget *parent)
     placeInTwips(cmdCancelTab, 2760, 4260, 1335, 435);
     cmdHelp = namedChild<QPushButton>(this, QStringLiteral("cmdHelp"), QStringLiteral("Help"));
     placeInTwips(cmdHelp, 4800, 4260, 1335, 435);
+
+    centreOnScreen(this);
 }
 
 void PreferencesWindow::createGeneralTab(QWidget *page, const QString &editor)

@@ -18,7 +18,8 @@ TEST_F(StartUpQuitTest, StartsAtTheTopLeftWithItsCaptionAndClock)
 {
     EXPECT_TRUE(main().isVisible());
     EXPECT_EQ(main().pos(), QPoint(0, 0));
-    EXPECT_EQ(main().windowTitle(), QStringLiteral("Pelkora"));
+    // The first tick has composed the caption from the initial title options.
+    EXPECT_EQ(main().windowTitle(), QStringLiteral("Pelkora - Tuesday, 3 September 1996 - 14:05:09"));
     EXPECT_TRUE(main().tmrClock->isActive());
     EXPECT_FALSE(program->preferences().isVisible());
     EXPECT_TRUE(state().wordWrapOff);
@@ -67,13 +68,6 @@ TEST_F(StartUpQuitTest, EveryWayOutEndsOnce)
         main().cmdQuit->click();
         EXPECT_EQ(endCount, 1);
     }
-}
-
-TEST_F(StartUpQuitTest, ClockTickSetsTheCaption)
-{
-    state().titleText = QStringLiteral("Pelkora - test");
-    program->clockTick();
-    EXPECT_EQ(main().windowTitle(), QStringLiteral("Pelkora - test"));
 }
 
 } // namespace

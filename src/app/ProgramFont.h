@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFont>
+
+namespace pelkora {
+
+// The program's 8-point sans-serif; a narrow face keeps captions inside
+// their fixed places.
+inline QFont programFont(bool bold)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace pelkora

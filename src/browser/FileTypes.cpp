@@ -1,0 +1,42 @@
+#include "browser/FileTypes.h"
+
+#include "app/ProgramContext.h"
+#include "browser/Browser.h"
+#include "browser/FileListView.h"
+#include "platform/MessageBoxes.h"
+#include "prefs/PreferencesWindow.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace pelkora {
+
+bool isValidPatternCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '*' || u == '.'
+           || u == ';';
+}
+
+bool isValidPatternText(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), isValidPatternCharacter);
+}
+
+bool applyFileTypes(ProgramContext &context, const QString &text, bool saveFileTypes)
+{
+    if (!isValidPatternText(text)) {
+        context.services.messages.show({QStringLiteral("The File Types Entered are Invalid"),
+                                        QStringLiteral("Pelkora - File Types"), MessageIcon::Exclamation,
+                                        MessageButtons::Ok});
+        return false;
+    }
+    context.browser.activeFileList()->setPatternText(text);
+    context.preferences.txtFileTypes->setText(text);
+    context.preferences.chkFileTypesSave->setChecked(saveFileTypes);
+    return true;
+}
+
+} // namespace pelkora

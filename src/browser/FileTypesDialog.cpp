@@ -1,0 +1,156 @@
+#include "browser/FileTypesDialog.h"
+
+#include "app/ProgramState.h"
+#include "app/CentreOnScreen.h"
+#include "app/ProgramFont.h"
+#include "app/Twips.h"
+#include "browser/Browser.h"
+#include "browser/FileListView.h"
+#include "browser/FileTypes.h"
+#include "platform/HelpViewer.h"
+#include "platform/MessageBoxes.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace pelkora {
+namespace {
+
+constexpr qint32 kHelpTopic = 6001;
+
+template <typename Widget>
+Widget *control(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
+                int height, bool bold)
+{
+    auto *widget = new Widget(caption, parent);
+    widget->setObjectName(QLatin1String(name));
+    placeInTwips(widget, left, top, width, height);
+    if (bold) {
+        QFont font = widget->font();
+        font.setBold(true);
+        widget->setFont(font);
+    }
+    return widget;
+}
+
+// Keys that are typed characters: not the dialog's Enter and Esc, not keys
+// that move the focus or edit without a character.
+bool isTypedCharacter(const QKeyEvent &key)
+{
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return false;
+    default:
+        return !key.text().isEmpty();
+    }
+}
+
+} // namespace
+
+FileTypesDialog::FileTypesDialog(ProgramContext context, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      context_(context)
+{
+    setObjectName(QStringLiteral("frmFileOpen"));
+    setWindowTitle(QStringLiteral("File Types"));
+    setFixedSize(twipsToPixels(5580), twipsToPixels(1650));
+    setFont(programFont(false));
+
+    lblFileTypes = control<QLabel>(this, "lblFileTypes", QStringLiteral("Enter the file type(s) to be displayed"),
+                                   180, 180, 3795, 315, true);
+    txtFileOpen = control<QLineEdit>(this, "txtFileOpen", QStringLiteral("*.*"), 180, 660, 3795, 300, false);
+    chkSaveFileTypes = control<QCheckBox>(this, "chkSaveFileTypes", QStringLiteral("Save these file types in the INI file"),
+                                          180, 1140, 3735, 315, true);
+    cmdFileOpenOK = control<QPushButton>(this, "cmdFileOpenOK", QStringLiteral("OK"), 4200, 120, 1155, 375, false);
+    cmdFileOpenCancel =
+        control<QPushButton>(this, "cmdFileOpenCancel", QStringLiteral("Cancel"), 4200, 630, 1155, 375, false);
+    cmdHelp = control<QPushButton>(this, "cmdHelp", QStringLiteral("Help"), 4200, 1140, 1155, 375, true);
+    cmdFileOpenOK->setDefault(true);
+    for (QPushButton *button : {cmdFileOpenCancel, cmdHelp})
+        button->setAutoDefault(false);
+    setTabOrder(txtFileOpen, cmdFileOpenCancel);
+    setTabOrder(cmdFileOpenCancel, cmdFileOpenOK);
+    setTabOrder(cmdFileOpenOK, chkSaveFileTypes);
+    setTabOrder(chkSaveFileTypes, cmdHelp);
+
+    centreOnScreen(this);
+    if (context_.state.saveFileTypes)
+        chkSaveFileTypes->setChecked(true);
+    txtFileOpen->setText(context_.browser.activeFileList()->patterns().text());
+
+    connect(chkSaveFileTypes, &QCheckBox::toggled, this, [this](bool on) { context_.state.saveFileTypes = on; });
+    connect(cmdFileOpenOK, &QPushButton::clicked, this, &FileTypesDialog::ok);
+    connect(cmdFileOpenCancel, &QPushButton::clicked, this, &FileTypesDialog::reject);
+    connect(cmdHelp, &QPushButton::clicked, this, [this] {
+        context_.state.helpContextId = kHelpTopic;
+        context_.services.help.showHelpTopic(context_.state.helpContextId);
+    });
+    txtFileOpen->installEventFilter(this);
+    txtFileOpen->setFocus();
+}
+
+bool FileTypesDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtFileOpen) {
+        if (event->type() == QEvent::FocusIn)
+            patternBoxFocused();
+        else if (event->type() == QEvent::KeyPress)
+            return keyTyped(*static_cast<QKeyEvent *>(event));
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FileTypesDialog::patternBoxFocused()
+{
+    // Typing not confirmed with OK is thrown away whenever the box is entered.
+    const QString pattern = context_.browser.activeFileList()->patterns().text();
+    txtFileOpen->setText(pattern);
+    if (pattern.size() >= 2)
+        txtFileOpen->setSelection(2, int(pattern.size()) - 2);
+    rememberedText_ = pattern;
+    rememberedSave_ = chkSaveFileTypes->isChecked();
+}
+
+bool FileTypesDialog::keyTyped(const QKeyEvent &key)
+{
+    if (!isTypedCharacter(key))
+        return false;
+    const QString text = key.text();
+    const bool valid = text == QLatin1String("\b") || (text.size() == 1 && isValidPatternCharacter(text[0]));
+    if (!valid) {
+        context_.services.messages.show({QStringLiteral("Invalid File Type Character"),
+                                         QStringLiteral("Pelkora - File Types"), MessageIcon::Exclamation,
+                                         MessageButtons::Ok});
+    }
+    return false;  // the key still takes its effect
+}
+
+void FileTypesDialog::ok()
+{
+    if (applyFileTypes(context_, txtFileOpen->text(), chkSaveFileTypes->isChecked()))
+        accept();
+}
+
+void FileTypesDialog::reject()
+{
+    txtFileOpen->setText(rememberedText_);
+    chkSaveFileTypes->setChecked(rememberedSave_);
+    QDialog::reject();
+}
+
+void openFileTypesDialog(ProgramContext context, QWidget *parent)
+{
+    FileTypesDialog dialog(context, parent);
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.exec();
+}
+
+} // namespace pelkora

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/ProgramContext.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace pelkora {
+
+// frmFileOpen: edits the active file list's patterns and whether they are saved.
+class FileTypesDialog final : public QDialog {
+    Q_OBJECT
+public:
+    FileTypesDialog(ProgramContext context, QWidget *parent);
+
+    QLabel *lblFileTypes = nullptr;
+    QLineEdit *txtFileOpen = nullptr;
+    QCheckBox *chkSaveFileTypes = nullptr;
+    QPushButton *cmdFileOpenOK = nullptr;
+    QPushButton *cmdFileOpenCancel = nullptr;
+    QPushButton *cmdHelp = nullptr;
+
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void patternBoxFocused();
+    bool keyTyped(const QKeyEvent &key);
+    void ok();
+
+    ProgramContext context_;
+    QString rememberedText_;
+    bool rememberedSave_ = false;
+};
+
+// Opens the dialog modally over its parent window and discards it when it closes.
+void openFileTypesDialog(ProgramContext context, QWidget *parent);
+
+} // namespace pelkora

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QAction>
+#include <QCheckBox>
+
+namespace pelkora {
+
+// The up to three places of one option: the main window's check box (the
+// one the program reads), the menu item's mark, the Preferences check box.
+struct OptionPlaces {
+    QCheckBox *main = nullptr;
+    QAction *menu = nullptr;
+    QCheckBox *preferences = nullptr;
+};
+
+// "On" is any state but unchecked: a greyed box counts as on.
+inline bool isOn(const QCheckBox *box)
+{
+    return box->checkState() != Qt::Unchecked;
+}
+
+// Setting a box runs its change handler only when the state changes.
+inline void setOn(QCheckBox *box, bool on)
+{
+    box->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+}
+
+inline void toggle(QCheckBox *box)
+{
+    setOn(box, box->checkState() == Qt::Unchecked);
+}
+
+} // namespace pelkora

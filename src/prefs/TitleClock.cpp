@@ -1,0 +1,85 @@
+#include "prefs/TitleClock.h"
+
+#include "app/MainWindow.h"
+#include "app/ProgramState.h"
+#include "app/Twips.h"
+#include "platform/Clock.h"
+#include "prefs/PreferencesWindow.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <limits>
+
+namespace pelkora {
+namespace {
+
+template <size_t N>
+void enable(const std::array<QRadioButton *, N> &group, bool enabled)
+{
+    for (QRadioButton *button : group)
+        button->setEnabled(enabled);
+}
+
+} // namespace
+
+TitleClock::TitleClock(ProgramContext context) : context_(context) {}
+
+TitleOptions TitleClock::options() const
+{
+    const PreferencesWindow &w = context_.preferences;
+    TitleOptions o;
+    o.showName = w.chkDisplayTitleTab->isChecked();
+    o.showDate = w.chkTitleDate->isChecked();
+    o.showTime = w.chkTitleTime->isChecked();
+    o.day = selectedIndex(w.optTitleDay);
+    o.month = selectedIndex(w.optTitleMonth);
+    o.year = selectedIndex(w.optTitleYear);
+    o.weekDay = selectedIndex(w.optTitleWeekDay);
+    o.dateOrder = selectedIndex(w.optTitleDateFormat);
+    o.timeFormat = selectedIndex(w.optTitleTimeFormat);
+    o.partOrder = selectedIndex(w.optTitleDisplay);
+    return o;
+}
+
+void TitleClock::titleComposer()
+{
+    const TitleOptions o = options();
+    const TitleEnabling enabling = titleEnabling(o);
+    PreferencesWindow &w = context_.preferences;
+    enable(w.optTitleDay, enabling.dateGroup);
+    enable(w.optTitleMonth, enabling.dateGroup);
+    enable(w.optTitleYear, enabling.dateGroup);
+    enable(w.optTitleDateFormat, enabling.dateGroup);
+    enable(w.optTitleTimeFormat, enabling.timeFormat);
+    enable(w.optTitleDisplay, enabling.partOrder);
+    const Clock &clock = context_.services.clock;
+    const QDateTime dateInstant = clock.now();
+    const QDateTime timeInstant = clock.now();
+    context_.state.titleText = composeTitle(o, dateInstant, timeInstant, clock.locale());
+}
+
+void TitleClock::recordPosition()
+{
+    const MainWindow &window = context_.main;
+    if (window.isMinimized() || window.isMaximized())
+        return;
+    const qint64 left = qint64(window.x()) * kTwipsPerPixel;
+    const qint64 top = qint64(window.y()) * kTwipsPerPixel;
+    if (left < kFarEdgeTwips)
+        context_.state.lastLeft = float(left);
+    // A top edge past the 16-bit range is limited to it rather than lost.
+    if (top < kFarEdgeTwips)
+        context_.state.lastTop = qint16(std::clamp<qint64>(top, std::numeric_limits<qint16>::min(),
+                                                           std::numeric_limits<qint16>::max()));
+}
+
+void TitleClock::tick()
+{
+    titleComposer();
+    context_.main.setWindowTitle(context_.state.titleText);
+    recordPosition();
+}
+
+} // namespace pelkora

@@ -1,0 +1,440 @@
+#include "browser/FileListView.h"
+#include "browser/FileTypesDialog.h"
+#include "browser/PathPanel.h"
+#include "prefs/PreferencesDialog.h"
+#include "prefs/TitleClock.h"
+
+#include "support/ProgramFixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace pelkora {
+namespace {
+
+class OptionsUiTest : public testing::ProgramFixture {
+protected:
+    void makeTree() override
+    {
+        tree.file("notes.txt", "a\tb\xe9" "c\n");
+        tree.file("tool.exe", "tool\n");
+        tree.file(".hidden.txt", "secret\n");
+        tree.file("docs/inner.txt", "inside\n");
+    }
+
+    PreferencesWindow &prefs() { return program->preferences(); }
+
+    // Runs the action while the Preferences window is open; it must close it.
+    void withPreferencesOpen(const std::function<void()> &action)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, &main(), [&] {
+            EXPECT_TRUE(prefs().isVisible());
+            EXPECT_TRUE(state().fromPreferences);
+            action();
+            ran = true;
+        });
+        main().mnuPreferences->trigger();
+        EXPECT_TRUE(ran);
+        EXPECT_FALSE(prefs().isVisible());
+    }
+
+    void clickFile(const QByteArray &name)
+    {
+        FileListView *list = main().fleCurrent;
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->name(row) == name)
+                return clickRow(list, row);
+        }
+        ADD_FAILURE() << "no row " << name.constData();
+    }
+
+    bool listed(const QByteArray &name)
+    {
+        FileListView *list = browser().activeFileList();
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->name(row) == name)
+                return true;
+        }
+        return false;
+    }
+
+    // The three places of an option: main box, menu mark, Preferences box.
+    struct Places {
+        bool main, menu, preferences;
+        bool operator==(const Places &) const = default;
+    };
+    static Places places(QCheckBox *main, QAction *menu, QCheckBox *preferences)
+    {
+        return {main->isChecked(), menu->isChecked(), preferences->isChecked()};
+    }
+    Places deletions() { return places(main().chkDeletions, main().mnuConfirmDeletions, prefs().chkConfirmDeletionsTab); }
+    Places hidden()
+    {
+        return places(main().chkFileDisplayOptions[4], main().mnuHiddenFiles, prefs().chkHiddenFilesTab);
+    }
+};
+
+TEST_F(OptionsUiTest, ConfirmDeletionsFollowsFromEachPlace)
+{
+    const Places on{true, true, true}, off{false, false, false};
+    main().chkDeletions->click();
+    EXPECT_EQ(deletions(), off);
+    EXPECT_FALSE(state().fromPreferences);
+
+    main().mnuConfirmDeletions->trigger();
+    EXPECT_EQ(deletions(), on);
+    main().mnuConfirmDeletions->trigger();
+    main().mnuConfirmDeletions->trigger();
+    EXPECT_EQ(deletions(), on);
+    EXPECT_FALSE(state().fromPreferences);
+
+    withPreferencesOpen([&] {
+        prefs().chkConfirmDeletionsTab->click();
+        EXPECT_EQ(deletions(), off);
+        EXPECT_TRUE(state().fromPreferences);
+        prefs().cmdCancelTab->click();
+    });
+    EXPECT_EQ(deletions(), on);
+    EXPECT_FALSE(state().fromPreferences);
+}
+
+TEST_F(OptionsUiTest, MinimiseOnLaunchUncheckedAndCancelled)
+{
+    withPreferencesOpen([&] {
+        prefs().chkMinimiseOnLaunchTab->click();
+        EXPECT_FALSE(main().chkMinimise->isChecked());
+        EXPECT_FALSE(main().mnuMinimiseOnLaunch->isChecked());
+        prefs().cmdCancelTab->click();
+    });
+    EXPECT_TRUE(main().chkMinimise->isChecked());
+    EXPECT_TRUE(main().mnuMinimiseOnLaunch->isChecked());
+    EXPECT_TRUE(prefs().chkMinimiseOnLaunchTab->isChecked());
+}
+
+TEST_F(OptionsUiTest, HiddenFilesFromPreferencesListAtOnceAndCancelUndoes)
+{
+    EXPECT_FALSE(listed(".hidden.txt"));
+    withPreferencesOpen([&] {
+        prefs().chkHiddenFilesTab->click();
+        EXPECT_EQ(hidden(), (Places{true, true, true}));
+        EXPECT_TRUE(listed(".hidden.txt"));
+        prefs().cmdCancelTab->click();
+    });
+    EXPECT_EQ(hidden(), (Places{false, false, false}));
+    EXPECT_FALSE(listed(".hidden.txt"));
+}
+
+TEST_F(OptionsUiTest, FileDisplayFromMainAndMenuMirrorsAndResyncs)
+{
+    clickFile("notes.txt");
+    main().chkFileDisplayOptions[4]->click();
+    EXPECT_EQ(hidden(), (Places{true, true, true}));
+    EXPECT_TRUE(listed(".hidden.txt"));
+    // The list was pointed at the directory again; the panel keeps the file.
+    EXPECT_EQ(state().currentFilePath, tree.path());
+    EXPECT_EQ(main().pnlPath->caption(), QFile::decodeName(tree.path("notes.txt")));
+
+    main().mnuHiddenFiles->trigger();
+    EXPECT_EQ(hidden(), (Places{false, false, false}));
+    EXPECT_FALSE(listed(".hidden.txt"));
+    EXPECT_FALSE(state().fromPreferences);
+}
+
+TEST_F(OptionsUiTest, HighBitFilterReshowsTheFile)
+{
+    clickFile("notes.txt");
+    EXPECT_EQ(main().txtDisplay3->toPlainText(), QStringLiteral("a\tb\ufffd" "c\n"));
+    main().mnuHighBitFilter->trigger();
+    EXPECT_TRUE(main().chkHighBitFilter->isChecked());
+    EXPECT_TRUE(prefs().chkHighBitFilterTab->isChecked());
+    EXPECT_EQ(main().txtDisplay3->toPlainText(), QStringLiteral("abc\n"));
+    EXPECT_EQ(state().lastListClicked, QStringLiteral("Single"));
+    prefs().chkHighBitFilterTab->click();
+    EXPECT_FALSE(main().chkHighBitFilter->isChecked());
+    EXPECT_FALSE(main().mnuHighBitFilter->isChecked());
+}
+
+TEST_F(OptionsUiTest, ExecutablesOffEmptiesThePane)
+{
+    main().chkExecutable->click();
+    clickFile("tool.exe");
+    EXPECT_EQ(main().txtDisplay3->toPlainText(), QStringLiteral("tool\n"));
+    main().mnuDisplayExecutableFiles->trigger();
+    EXPECT_FALSE(prefs().chkDisplayExecutableFilesTab->isChecked());
+    EXPECT_EQ(main().txtDisplay3->toPlainText(), QString());
+}
+
+TEST_F(OptionsUiTest, WordWrapSwitchesPanes)
+{
+    clickFile("notes.txt");
+    main().mnuWordWrap->trigger();
+    EXPECT_TRUE(prefs().chkWordWrap->isChecked());
+    EXPECT_TRUE(main().mnuWordWrap->isChecked());
+    EXPECT_FALSE(state().wordWrapOff);
+    EXPECT_TRUE(main().txtDisplay2->isVisible());
+    EXPECT_FALSE(main().txtDisplay3->isVisible());
+    EXPECT_EQ(main().txtDisplay2->toPlainText(), QStringLiteral("a\tb\ufffd" "c\n"));
+    main().mnuWordWrap->trigger();
+    EXPECT_TRUE(main().txtDisplay3->isVisible());
+    EXPECT_FALSE(main().txtDisplay2->isVisible());
+}
+
+TEST_F(OptionsUiTest, MultiSelectTwiceReturnsToTheSameList)
+{
+    main().chkFileDisplayOptions[4]->click();
+    main().mnuMultiSelect->trigger();
+    EXPECT_TRUE(prefs().chkMultiSelect->isChecked());
+    EXPECT_TRUE(main().fleMultipleCurrent->isVisible());
+    main().mnuMultiSelect->trigger();
+    EXPECT_FALSE(main().mnuMultiSelect->isChecked());
+    EXPECT_TRUE(main().fleCurrent->isVisible());
+    EXPECT_FALSE(main().fleMultipleCurrent->isVisible());
+    EXPECT_EQ(main().fleCurrent->directory(), tree.path());
+    EXPECT_EQ(main().fleCurrent->patterns().text(), QStringLiteral("*.*"));
+    EXPECT_TRUE(main().fleCurrent->flags().hidden);
+}
+
+TEST_F(OptionsUiTest, SaveSettingsOnExitPair)
+{
+    main().mnuSaveSettings->trigger();
+    EXPECT_FALSE(prefs().chkSaveSettings->isChecked());
+    EXPECT_FALSE(main().mnuSaveSettings->isChecked());
+    prefs().chkSaveSettings->click();
+    EXPECT_TRUE(main().mnuSaveSettings->isChecked());
+}
+
+TEST_F(OptionsUiTest, OkKeepsValuesAndMovesTheRestorePoint)
+{
+    withPreferencesOpen([&] {
+        prefs().txtFileEditor->setText(QStringLiteral("/opt/my editor/run"));
+        prefs().chkConfirmDeletionsTab->click();
+        prefs().tabTitle->setCurrentIndex(2);
+        prefs().cmdOKTab->click();
+    });
+    EXPECT_EQ(prefs().txtFileEditor->text(), QStringLiteral("\"/opt/my editor/run\""));
+    EXPECT_FALSE(main().chkDeletions->isChecked());
+    EXPECT_FALSE(state().fromPreferences);
+
+    withPreferencesOpen([&] {
+        EXPECT_EQ(prefs().tabTitle->currentIndex(), 2);  // the tab shown last
+        prefs().chkConfirmDeletionsTab->click();
+        prefs().reject();  // the close box and Esc act as Cancel
+    });
+    EXPECT_FALSE(main().chkDeletions->isChecked());
+    EXPECT_EQ(prefs().txtFileEditor->text(), QStringLiteral("\"/opt/my editor/run\""));
+    EXPECT_FALSE(state().fromPreferences);
+}
+
+TEST_F(OptionsUiTest, CancelRestoresTitleChoicesAndCaption)
+{
+    const QString before = state().titleText;
+    withPreferencesOpen([&] {
+        prefs().chkDisplayTitleTab->click();
+        prefs().chkTitleDate->click();
+        prefs().optTitleTimeFormat[0]->click();
+        program->titleClock().tick();
+        EXPECT_EQ(main().windowTitle(), QStringLiteral("2:05 PM"));
+        prefs().cmdCancelTab->click();
+    });
+    EXPECT_EQ(state().titleText, before);
+    EXPECT_TRUE(prefs().chkDisplayTitleTab->isChecked());
+    EXPECT_TRUE(prefs().optTitleTimeFormat[2]->isChecked());
+}
+
+TEST_F(OptionsUiTest, HelpOpensTheTopicOfTheTabShown)
+{
+    withPreferencesOpen([&] {
+        for (int tab : {0, 1, 2}) {
+            prefs().tabTitle->setCurrentIndex(tab);
+            prefs().cmdHelp->click();
+        }
+        prefs().cmdCancelTab->click();
+    });
+    EXPECT_EQ(fakes.help.topics, (std::vector<qint32>{7001, 7002, 7003}));
+    EXPECT_EQ(state().helpContextId, 7003);
+}
+
+TEST_F(OptionsUiTest, TitleClockGreysChoicesAndRecordsThePosition)
+{
+    prefs().chkTitleDate->click();
+    program->titleClock().tick();
+    EXPECT_FALSE(prefs().optTitleDay[0]->isEnabled());
+    EXPECT_FALSE(prefs().optTitleMonth[2]->isEnabled());
+    EXPECT_FALSE(prefs().optTitleDisplay[1]->isEnabled());
+    EXPECT_TRUE(prefs().optTitleWeekDay[1]->isEnabled());
+    EXPECT_TRUE(prefs().optTitleTimeFormat[0]->isEnabled());
+    EXPECT_EQ(main().windowTitle(), QStringLiteral("Pelkora - 14:05:09"));
+
+    struct Move {
+        QPoint to;
+        float left;
+        qint16 top;
+    };
+    const Move moves[] = {
+        {{100, 200}, 1500, 3000},
+        {{3000, 100}, 1500, 1500},   // 45,000 twips to the right: the left edge is kept
+        {{-10, 2500}, -150, 32767},  // beyond 16 bits yet below 45,000: limited
+        {{20, 3000}, 300, 32767},    // 45,000 twips down: the top edge is kept
+    };
+    for (const Move &m : moves) {
+        main().move(m.to);
+        program->titleClock().tick();
+        EXPECT_EQ(state().lastLeft, m.left) << m.to.x();
+        EXPECT_EQ(state().lastTop, m.top) << m.to.y();
+    }
+    main().showMinimized();
+    main().move(50, 50);
+    program->titleClock().tick();
+    EXPECT_EQ(state().lastLeft, 300);
+}
+
+// The File Types dialog, opened from the File menu.
+class FileTypesUiTest : public OptionsUiTest {
+protected:
+    void makeTree() override
+    {
+        OptionsUiTest::makeTree();
+        tree.file("letter.doc");
+        tree.file("picture.bmp");
+    }
+
+    void withFileTypesOpen(const std::function<void(FileTypesDialog &)> &action)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, &main(), [&] {
+            auto *dialog = main().findChild<FileTypesDialog *>();
+            ASSERT_NE(dialog, nullptr);
+            action(*dialog);
+            ran = true;
+            if (dialog->isVisible())
+                dialog->cmdFileOpenCancel->click();
+        });
+        main().mnuFileOpen->trigger();
+        EXPECT_TRUE(ran);
+    }
+};
+
+TEST_F(FileTypesUiTest, OkAppliesPatternsToTheActiveListAndPreferences)
+{
+    withFileTypesOpen([&](FileTypesDialog &d) {
+        EXPECT_EQ(d.txtFileOpen->text(), QStringLiteral("*.*"));
+        d.txtFileOpen->setText(QStringLiteral("*.txt;*.doc"));
+        d.chkSaveFileTypes->click();
+        d.cmdFileOpenOK->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_TRUE(listed("notes.txt"));
+    EXPECT_TRUE(listed("letter.doc"));
+    EXPECT_FALSE(listed("picture.bmp"));
+    EXPECT_EQ(prefs().txtFileTypes->text(), QStringLiteral("*.txt;*.doc"));
+    EXPECT_TRUE(prefs().chkFileTypesSave->isChecked());
+    EXPECT_TRUE(state().saveFileTypes);
+    // The other list takes the pattern when it is shown.
+    EXPECT_EQ(main().fleMultipleCurrent->patterns().text(), QStringLiteral("*.*"));
+    main().mnuMultiSelect->trigger();
+    EXPECT_EQ(main().fleMultipleCurrent->patterns().text(), QStringLiteral("*.txt;*.doc"));
+}
+
+TEST_F(FileTypesUiTest, InvalidTextIsRefusedAtOk)
+{
+    for (const char *text : {"*.t t", "a?c", "*-x", "\xc3\xa9.txt"}) {
+        fakes.messages.shown.clear();
+        withFileTypesOpen([&](FileTypesDialog &d) {
+            d.txtFileOpen->setText(QString::fromUtf8(text));
+            d.cmdFileOpenOK->click();
+            EXPECT_TRUE(d.isVisible()) << text;
+        });
+        ASSERT_EQ(fakes.messages.shown.size(), 1u) << text;
+        EXPECT_EQ(fakes.messages.shown[0].text, QStringLiteral("The File Types Entered are Invalid"));
+        EXPECT_EQ(fakes.messages.shown[0].title, QStringLiteral("Pelkora - File Types"));
+        EXPECT_EQ(main().fleCurrent->patterns().text(), QStringLiteral("*.*"));
+    }
+}
+
+TEST_F(FileTypesUiTest, EmptyTextIsAcceptedAndListsNothing)
+{
+    withFileTypesOpen([&](FileTypesDialog &d) {
+        d.txtFileOpen->clear();
+        d.cmdFileOpenOK->click();
+    });
+    EXPECT_EQ(main().fleCurrent->patterns().text(), QString());
+    EXPECT_EQ(main().fleCurrent->count(), 0);
+}
+
+TEST_F(FileTypesUiTest, InvalidKeyWarnsAndStillTypes)
+{
+    withFileTypesOpen([&](FileTypesDialog &d) {
+        d.txtFileOpen->setFocus();
+        d.txtFileOpen->setText(QStringLiteral("*."));
+        d.txtFileOpen->end(false);
+        QTest::keyClicks(d.txtFileOpen, QStringLiteral("t x"));
+        QTest::keyClick(d.txtFileOpen, Qt::Key_Backspace);
+        EXPECT_EQ(d.txtFileOpen->text(), QStringLiteral("*.t "));
+    });
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].text, QStringLiteral("Invalid File Type Character"));
+    EXPECT_EQ(fakes.messages.shown[0].title, QStringLiteral("Pelkora - File Types"));
+    EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Exclamation);
+}
+
+TEST_F(FileTypesUiTest, FocusReloadsAndSelectsFromTheThirdCharacter)
+{
+    withFileTypesOpen([&](FileTypesDialog &d) {
+        d.txtFileOpen->setText(QStringLiteral("*.doc"));
+        d.chkSaveFileTypes->setFocus();
+        QEvent focusIn(QEvent::FocusIn);
+        QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(d.txtFileOpen, &focus);
+        EXPECT_EQ(d.txtFileOpen->text(), QStringLiteral("*.*"));
+        EXPECT_EQ(d.txtFileOpen->selectedText(), QStringLiteral("*"));
+    });
+}
+
+TEST_F(FileTypesUiTest, CancelLeavesSaveFileTypesAndPatternAlone)
+{
+    withFileTypesOpen([&](FileTypesDialog &d) {
+        QFocusEvent focus(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(d.txtFileOpen, &focus);
+        d.chkSaveFileTypes->click();
+        EXPECT_TRUE(state().saveFileTypes);
+        d.txtFileOpen->setText(QStringLiteral("*.txt"));
+        d.cmdHelp->click();
+        d.cmdFileOpenCancel->click();
+    });
+    EXPECT_FALSE(state().saveFileTypes);
+    EXPECT_EQ(main().fleCurrent->patterns().text(), QStringLiteral("*.*"));
+    EXPECT_EQ(fakes.help.topics, (std::vector<qint32>{6001}));
+}
+
+TEST_F(FileTypesUiTest, OpensOverPreferencesAndPreferencesCancelPutsPatternsBack)
+{
+    withPreferencesOpen([&] {
+        prefs().tabTitle->setCurrentIndex(1);
+        bool applied = false;
+        QTimer::singleShot(0, &prefs(), [&] {
+            auto *dialog = prefs().findChild<FileTypesDialog *>();
+            ASSERT_NE(dialog, nullptr);
+            dialog->txtFileOpen->setText(QStringLiteral("*.doc"));
+            dialog->cmdFileOpenOK->click();
+            applied = true;
+        });
+        QTest::mouseClick(prefs().txtFileTypes, Qt::LeftButton);
+        EXPECT_TRUE(applied);
+        EXPECT_EQ(prefs().txtFileTypes->text(), QStringLiteral("*.doc"));
+        EXPECT_FALSE(listed("notes.txt"));
+        prefs().cmdCancelTab->click();
+    });
+    EXPECT_EQ(prefs().txtFileTypes->text(), QStringLiteral("*.*"));
+    EXPECT_EQ(main().fleCurrent->patterns().text(), QStringLiteral("*.*"));
+    EXPECT_TRUE(listed("notes.txt"));
+}
+
+} // namespace
+} // namespace pelkora
