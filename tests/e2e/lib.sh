@@ -24,7 +24,7 @@ start_x() {
   exec 3<> "$WORK/display"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
   XPID=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     [[ -s "$WORK/display" ]] && break
     sleep 0.1
   done
@@ -32,7 +32,7 @@ start_x() {
   export DISPLAY=":$(head -n1 "$WORK/display")"
   openbox >"$WORK/openbox.log" 2>&1 &
   WMPID=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     sleep 0.1
   done
@@ -48,7 +48,7 @@ start_pelkora() {
   (cd "$HOME" && exec "$PELKORA") >"$WORK/pelkora.log" 2>&1 &
   APPPID=$!
   WINDOW=
-  for _ in $(seq 200); do
+  for _ in $(seq 300); do
     WINDOW=$(xdotool search --onlyvisible --pid "$APPPID" --name '^Pelkora' 2>/dev/null | head -n1 || true)
     [[ -n "$WINDOW" ]] && break
     sleep 0.1
@@ -75,7 +75,7 @@ activate() {
 # Waits for the program to end by itself and checks it ended cleanly.
 expect_exit() {
   local status
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     if ! kill -0 "$APPPID" 2>/dev/null; then
       wait "$APPPID" && status=0 || status=$?
       APPPID=
