@@ -1,7 +1,9 @@
 #include "app/Program.h"
 
+#include "app/HelpAndAbout.h"
 #include "app/KeyPreview.h"
 #include "app/MainWindow.h"
+#include "app/ScreenLayouts.h"
 #include "browser/Browser.h"
 #include "browser/DisplayOptions.h"
 #include "browser/FileTypesDialog.h"
@@ -48,6 +50,8 @@ void Program::startUp()
     behaviourOptions_ = std::make_unique<BehaviourOptions>(context);
     preferencesDialog_ = std::make_unique<PreferencesDialog>(context);
     titleClock_ = std::make_unique<TitleClock>(context);
+    layouts_ = std::make_unique<ScreenLayouts>(context);
+    helpAndAbout_ = std::make_unique<HelpAndAbout>(context);
     launcher_ = std::make_unique<Launcher>(context);
     fileOperations_ = std::make_unique<FileOperations>(context);
     connectMainWindow(context);
@@ -107,8 +111,17 @@ void Program::readOwnerNames()
 // Stored options arrive with the settings store.
 void Program::loadSettings() {}
 
-// The Full, Half and Quarter Screen commands arrive with the window layouts.
-void Program::applyScreenSizeFromMarks() {}
+// The stored layout was applied before the options that decide the active
+// file list; this pass applies it again with their final values.
+void Program::applyScreenSizeFromMarks()
+{
+    if (main_->mnuQuarter->isChecked())
+        layouts_->quarterScreen();
+    if (main_->mnuHalf->isChecked())
+        layouts_->halfScreen();
+    if (main_->mnuFull->isChecked())
+        layouts_->fullScreen();
+}
 
 // Writing the settings and the listing file arrives with the settings store.
 void Program::saveAllSettings() {}

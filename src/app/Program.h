@@ -15,8 +15,10 @@ class BehaviourOptions;
 class Browser;
 class DisplayOptions;
 class PreferencesDialog;
+class ScreenLayouts;
 class TitleClock;
 class FileOperations;
+class HelpAndAbout;
 class Launcher;
 class KeyPreview;
 class MainWindow;
@@ -42,6 +44,7 @@ public:
     Browser &browser() { return *browser_; }
     PreferencesDialog &preferencesDialog() { return *preferencesDialog_; }
     TitleClock &titleClock() { return *titleClock_; }
+    ScreenLayouts &layouts() { return *layouts_; }
     Launcher &launcher() { return *launcher_; }
     FileOperations &fileOperations() { return *fileOperations_; }
     bool ended() const { return ended_; }
@@ -65,6 +68,8 @@ private:
     std::unique_ptr<BehaviourOptions> behaviourOptions_;
     std::unique_ptr<PreferencesDialog> preferencesDialog_;
     std::unique_ptr<TitleClock> titleClock_;
+    std::unique_ptr<ScreenLayouts> layouts_;
+    std::unique_ptr<HelpAndAbout> helpAndAbout_;
     std::unique_ptr<Launcher> launcher_;
     std::unique_ptr<FileOperations> fileOperations_;
     std::unique_ptr<KeyPreview> keyPreview_;

@@ -3,7 +3,10 @@
 #include "platform/wmf/MetafileRenderer.h"
 
 #include <QBuffer>
+
 #include <QImageReader>
+
+#include <algorithm>
 
 namespace pelkora {
 namespace {

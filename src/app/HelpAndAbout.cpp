@@ -1,0 +1,7 @@
+#include "app/HelpAndAbout.h"
+
+namespace pelkora {
+
+HelpAndAbout::HelpAndAbout(ProgramContext context) : context_(context) {}
+
+} // namespace pelkora

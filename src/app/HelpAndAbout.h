@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/ProgramContext.h"
+
+#include <QObject>
+
+namespace pelkora {
+
+// The main window's Help menu and Help button, and the About box.
+class HelpAndAbout final : public QObject {
+    Q_OBJECT
+public:
+    explicit HelpAndAbout(ProgramContext context);
+
+private:
+    ProgramContext context_;
+};
+
+} // namespace pelkora
