@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: unit, widget and end-to-end tests, then
-# the unit and widget tests again under AddressSanitizer and UBSan.
+# Sets up, builds and runs every test: unit, widget and end-to-end tests, a
+# bounded run of the metafile fuzzer, then the unit and widget tests again
+# under AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -8,6 +9,8 @@ jobs=$(nproc)
 
 bash scripts/build.sh build
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+PELKORA_FUZZ_SECONDS=60 bash fuzz/run-fuzz.sh
 
 bash scripts/build.sh build-sanitize -DPELKORA_SANITIZE=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -3,6 +3,9 @@
 #include "platform/wmf/DibImage.h"
 #include "platform/wmf/TextDecoding.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace pelkora::wmf {
 namespace {
 
@@ -82,7 +85,7 @@ LogBrush readPatternBrush(const Record &record)
     QImage image(width, height, QImage::Format_Mono);
     image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
     for (int y = 0; y < height; ++y)
-        memcpy(image.scanLine(y), bits.data() + qsizetype(y) * widthBytes, size_t((width + 7) / 8));
+        std::memcpy(image.scanLine(y), bits.data() + qsizetype(y) * widthBytes, size_t((width + 7) / 8));
     return patternBrush(image);
 }
 

@@ -46,7 +46,7 @@ bool RecordPainter::playText(const Record &record)
 {
     switch (record.function) {
     case kTextOut: {
-        const qint16 length = record.s16(0);
+        const qint16 length = record.s16(0); // 0 when the record is empty
         const qsizetype textWords = (qsizetype(length) + 1) / 2;
         if (length < 0 || !record.hasWords(1 + textWords + 2))
             return true;
@@ -55,9 +55,11 @@ bool RecordPainter::playText(const Record &record)
         return true;
     }
     case kExtTextOut: {
+        if (!record.hasWords(4))
+            return true;
         const qint16 length = record.s16(2);
         const quint16 options = record.u16(3);
-        if (!record.hasWords(4) || length < 0)
+        if (length < 0)
             return true;
         qsizetype word = 4;
         std::optional<QRectF> rect;

@@ -22,7 +22,6 @@ const QColor kBlue(0, 0, 255);
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
 
-constexpr quint16 kCreatePaletteFunction = kCreatePalette;
 constexpr quint16 kEscape = 0x0626;
 
 QColor pixel(const QImage &image, int x, int y)
@@ -166,7 +165,7 @@ TEST(MetafileObjects, CreatedObjectsTakeTheLowestFreeSlot)
 
     // A palette occupies a slot like any other object.
     MetafileBuilder palette;
-    palette.add(kCreatePaletteFunction, {0x0300, 1, 0, 0}).nullPen().solidBrush(kGreen);
+    palette.add(kCreatePalette, {0x0300, 1, 0, 0}).nullPen().solidBrush(kGreen);
     palette.select(1).select(2).rectangle(0, 0, 100, 100);
     EXPECT_EQ(pixel(render100(palette), 50, 50), kGreen);
 
@@ -287,6 +286,23 @@ TEST(MetafileShapes, OutlinesAndFillsLandWhereTheRecordsSay)
     EXPECT_EQ(pixel(drawn, 30, 60), kBlue);
     EXPECT_EQ(pixel(drawn, 50, 40), kWhite);
     EXPECT_EQ(pixel(drawn, 5, 20), kWhite);
+}
+
+// Shapes reaching far outside the picture are cut before rasterising;
+// what is visible must not change.
+TEST(MetafileShapes, FarReachingShapesDrawTheirVisiblePart)
+{
+    MetafileBuilder builder;
+    builder.add(kCreatePenIndirect, {0, 3, 0, colorLow(kBlue), colorHigh(kBlue)}).solidBrush(kRed).select(0).select(1);
+    builder.add(kPolygon, {3, -30000, 60, 30000, 60, 0, 30000});
+    builder.add(kEllipse, {10, 30000, -30000, -30000});
+    builder.add(kMoveTo, {-30000, -30000}).add(kLineTo, {30000, 30000});
+    const QImage image = render100(builder);
+    EXPECT_EQ(pixel(image, 20, 80), kRed);   // inside the triangle
+    EXPECT_EQ(pixel(image, 20, 3), kRed);    // inside the ellipse
+    EXPECT_EQ(pixel(image, 80, 30), kWhite); // between them
+    EXPECT_EQ(pixel(image, 50, 50), kBlue);  // on the line
+    EXPECT_EQ(pixel(image, 50, 60), kBlue);  // the triangle's visible edge
 }
 
 TEST(MetafileShapes, HatchedBrushesShowTheBackgroundOnlyWhenOpaque)

@@ -5,3 +5,13 @@ pelkora_add_test(metafile_renderer_test
   platform/wmf/MetafileBuilder.cpp
   platform/wmf/MetafileRendererTest.cpp
 )
+
+pelkora_add_test(metafile_fixture_test
+  platform/wmf/ImageAgreement.cpp
+  platform/wmf/MetafileFixtureTest.cpp
+)
+
+pelkora_add_test(picture_decoder_test
+  platform/wmf/DibBuilder.cpp
+  platform/wmf/PictureDecoderTest.cpp
+)
