@@ -29,8 +29,21 @@ public:
     const std::vector<SelectionEntry> &entries() const { return entries_; }
     std::vector<SelectionEntry> &entries() { return entries_; }
 
+    void append(SelectionEntry entry) { entries_.push_back(std::move(entry)); }
+    // The entries after index move one place towards the front.
+    void removeAt(int index) { entries_.erase(entries_.begin() + index); }
+
+    // Most launched first, by the exchange sort the list has always used:
+    // entry i is exchanged with every later entry j that was launched more
+    // often. Equal counts can change places (1, 1, 2 for P, Q, R gives R, Q, P),
+    // and saved lists rely on that exact order.
+    void sortByLaunchCount();
+
 private:
     std::vector<SelectionEntry> entries_;
 };
+
+// A path the listing file can hold: no double quote, no line break.
+bool isStorablePath(const QByteArray &path);
 
 } // namespace pelkora

@@ -1,6 +1,21 @@
 # Sources of the launcher, relative to src/.
 set(PELKORA_LAUNCHER_SOURCES
+  launcher/EditorLaunch.cpp
+  launcher/EditorLaunch.h
+  launcher/FileLaunch.cpp
+  launcher/FileLaunch.h
+  launcher/LaunchCountText.cpp
+  launcher/LaunchCountText.h
+  launcher/LaunchDirectory.cpp
+  launcher/LaunchDirectory.h
+  launcher/LaunchSteps.cpp
+  launcher/LaunchSteps.h
   launcher/Launcher.cpp
   launcher/Launcher.h
+  launcher/SelectionEditDialog.cpp
+  launcher/SelectionEditDialog.h
+  launcher/SelectionList.cpp
   launcher/SelectionList.h
+  launcher/StoredPrograms.cpp
+  launcher/StoredPrograms.h
 )

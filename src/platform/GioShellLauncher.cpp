@@ -23,8 +23,11 @@ int resultForMissing(const QByteArray &path)
                                                                         : ShellResult::PathNotFound;
 }
 
+// Runs in the opened program's process before exec: its own session, so it
+// outlives this program, started in the root directory.
 void startInRoot(gpointer)
 {
+    ::setsid();
     if (::chdir("/") != 0) {
         // The program still starts, in the inherited directory.
     }

@@ -4,7 +4,7 @@
 
 namespace pelkora {
 
-enum class MessageIcon { Exclamation, Question, Information };
+enum class MessageIcon { Exclamation, Question, None };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 

@@ -38,10 +38,15 @@ public:
     int shellLaunch(const QByteArray &path) override
     {
         launched.push_back(path);
-        return result;
+        if (results.empty())
+            return result;
+        const int next = results.front();
+        results.pop_front();
+        return next;
     }
     QString defaultTextEditor() override { return editor; }
     std::vector<QByteArray> launched;
+    std::deque<int> results;  // answered in turn, then result
     int result = ShellResult::Success;
     QString editor = QStringLiteral("test-editor");
 };

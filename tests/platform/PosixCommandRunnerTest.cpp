@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace pelkora {
 namespace {
@@ -28,7 +29,9 @@ TEST(PosixCommandRunner, StartsDetachedInTheWorkingDirectory)
 {
     testing::TempTree tree;
     PosixCommandRunner runner;
-    const auto pid = runner.start({"sh", "-c", "pwd > out; echo \"$1\" > arg", "sh", "a b;c"}, tree.path());
+    const auto pid = runner.start(
+        {"sh", "-c", "pwd > out; cut -d' ' -f6 /proc/$$/stat > session; echo \"$1\" > arg", "sh", "a b;c"},
+        tree.path());
     ASSERT_TRUE(pid.has_value());
     EXPECT_GT(*pid, 0);
     ASSERT_TRUE(waitForFile(tree.path("arg")));
@@ -39,6 +42,12 @@ TEST(PosixCommandRunner, StartsDetachedInTheWorkingDirectory)
     QFile arg(QFile::decodeName(tree.path("arg")));
     ASSERT_TRUE(arg.open(QIODevice::ReadOnly));
     EXPECT_EQ(arg.readAll().trimmed(), "a b;c");
+    // The program runs in a session of its own.
+    QFile session(QFile::decodeName(tree.path("session")));
+    ASSERT_TRUE(session.open(QIODevice::ReadOnly));
+    const QByteArray sessionId = session.readAll().trimmed();
+    EXPECT_FALSE(sessionId.isEmpty());
+    EXPECT_NE(sessionId.toLongLong(), qint64(::getsid(0)));
     // The intermediate process was reaped and the program is no child of ours.
     EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
     EXPECT_EQ(errno, ECHILD);

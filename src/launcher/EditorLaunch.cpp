@@ -1,0 +1,90 @@
+#include "launcher/EditorLaunch.h"
+
+#include "app/MainWindow.h"
+#include "app/ProgramState.h"
+#include "browser/DirectoryListView.h"
+#include "browser/FileListView.h"
+#include "browser/FileViewer.h"
+#include "browser/Paths.h"
+#include "launcher/LaunchSteps.h"
+#include "platform/CommandLine.h"
+#include "prefs/PreferencesWindow.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+
+#include <sys/stat.h>
+
+namespace pelkora {
+namespace {
+
+constexpr int kRightButton = 2;
+
+// Read-only as the file lists mean it: none of the write permission bits set.
+// A file whose status cannot be read is not read-only.
+bool isReadOnlyFile(const QByteArray &path)
+{
+    struct stat status {};
+    return ::stat(path.constData(), &status) == 0 && (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+} // namespace
+
+bool EditorLaunch::startEditor(const QByteArray &path)
+{
+    // The editor text may carry options of its own; the path is one argument
+    // whatever it holds.
+    const QByteArray editor = QFile::encodeName(context_.preferences.txtFileEditor->text());
+    return runCommandLine(context_.services.commands, editor, {path}, QByteArray()).has_value();
+}
+
+void EditorLaunch::showEditorFailure()
+{
+    // The title's spelling is the one users have always seen.
+    showExclamation(context_, QStringLiteral("Unable to Start the Editor Program Specified"),
+                    QStringLiteral("Pelkora - Editor Excecution"));
+}
+
+void EditorLaunch::singleFileEditor(int button)
+{
+    if (button != kRightButton)
+        return;
+    const QByteArray path = context_.state.currentFilePath;
+    if (isReadOnlyFile(path)
+        && !askYesNo(context_, QStringLiteral("This is a READ-ONLY file\n\rDo you want to continue"),
+                     QStringLiteral("Pelkora - Editor Execution")))
+        return;
+    MainWindow &main = context_.main;
+    minimiseOnLaunch(main);
+    if (!startEditor(path)) {
+        showEditorFailure();
+        restoreMainWindow(main);
+        return;
+    }
+    fileViewer({main.picDisplay, main.txtDisplay2, main.txtDisplay3}, path, context_.state.wordWrapOff,
+               main.chkHighBitFilter->isChecked());
+}
+
+void EditorLaunch::multipleFileEditor(int button)
+{
+    if (button != kRightButton)
+        return;
+    MainWindow &main = context_.main;
+    FileListView &list = *main.fleMultipleCurrent;
+    const int selected = selectedRowCount(list);
+    if (selected > 1
+        && !askYesNo(context_, QStringLiteral("Do you really wish to edit all %1 programs").arg(selected),
+                     kLauncherTitle))
+        return;
+    minimiseOnLaunch(main);
+    const QByteArray directory = main.dirCurrent->path();
+    for (int row = 0; row < list.count(); ++row) {
+        if (isRowSelected(list, row) && !startEditor(joinPath(directory, list.name(row)))) {
+            showEditorFailure();
+            return;
+        }
+    }
+}
+
+} // namespace pelkora

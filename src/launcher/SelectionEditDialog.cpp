@@ -1,0 +1,131 @@
+#include "launcher/SelectionEditDialog.h"
+
+#include "app/CentreOnScreen.h"
+#include "app/MainWindow.h"
+#include "app/ProgramState.h"
+#include "app/Twips.h"
+#include "browser/Paths.h"
+#include "launcher/LaunchCountText.h"
+#include "platform/HelpViewer.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace pelkora {
+namespace {
+
+constexpr qint32 kHelpTopic = 4001;
+
+template <typename Widget>
+Widget *control(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height)
+{
+    auto *widget = new Widget(caption, parent);
+    widget->setObjectName(QLatin1String(name));
+    placeInTwips(widget, left, top, width, height);
+    return widget;
+}
+
+QLabel *label(QWidget *parent, const char *name, const char *caption, int left, int top, int width, int height)
+{
+    QLabel *widget = control<QLabel>(parent, name, QString::fromLatin1(caption), left, top, width, height);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+    return widget;
+}
+
+QString withoutQuotes(QString text)
+{
+    return text.remove(QLatin1Char('"'));
+}
+
+} // namespace
+
+SelectionEditDialog::SelectionEditDialog(ProgramContext context, SelectionEntry &entry, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      context_(context), entry_(entry)
+{
+    setObjectName(QStringLiteral("frmEdit"));
+    setWindowTitle(QStringLiteral("Selection Edit"));
+    setFixedSize(twipsToPixels(4500), twipsToPixels(3150));
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    setFont(font);
+
+    lblDescription = label(this, "lblDescription", "Description", 180, 180, 1995, 195);
+    txtDescription = control<QLineEdit>(this, "txtDescription", entry.description, 180, 420, 2655, 315);
+    lblPath = label(this, "lblPath", "Path", 180, 900, 1935, 195);
+    txtFilePath = control<QLineEdit>(this, "txtFilePath", displayPath(entry.path), 180, 1140, 2655, 315);
+    lblParameters = label(this, "lblParameters", "Parameters", 180, 1620, 1515, 255);
+    txtParameters = control<QLineEdit>(this, "txtParameters", entry.parameters, 180, 1920, 2655, 315);
+    lblLaunches = label(this, "lblLaunches", "No. of Launches", 180, 2400, 1935, 195);
+    txtLaunches = control<QLineEdit>(this, "txtLaunches", QString::number(entry.launchCount), 180, 2640, 2655, 315);
+    cmdOK = control<QPushButton>(this, "cmdOK", QStringLiteral("&OK"), 3000, 720, 1215, 435);
+    cmdCancel = control<QPushButton>(this, "cmdCancel", QStringLiteral("&Cancel"), 3000, 1500, 1215, 435);
+    cmdHelp = control<QPushButton>(this, "cmdHelp", QStringLiteral("&Help"), 3000, 2280, 1215, 435);
+    cmdOK->setDefault(true);
+
+    for (QLineEdit *box : {txtDescription, txtFilePath, txtParameters, txtLaunches})
+        box->installEventFilter(this);
+
+    centreOnScreen(this);
+
+    connect(cmdOK, &QPushButton::clicked, this, &SelectionEditDialog::ok);
+    connect(cmdCancel, &QPushButton::clicked, this, &SelectionEditDialog::reject);
+    connect(cmdHelp, &QPushButton::clicked, this, [this] {
+        context_.state.helpContextId = kHelpTopic;
+        context_.services.help.showHelpTopic(context_.state.helpContextId);
+    });
+    txtDescription->setFocus();
+}
+
+bool SelectionEditDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // Entering a box selects its whole text, so typing replaces the value.
+    if (event->type() == QEvent::FocusIn) {
+        if (auto *box = qobject_cast<QLineEdit *>(watched))
+            box->selectAll();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void SelectionEditDialog::ok()
+{
+    entry_.description = withoutQuotes(txtDescription->text());
+    // The shown path is decoded; unchanged, it keeps the stored bytes.
+    const QString pathText = withoutQuotes(txtFilePath->text());
+    if (pathText != displayPath(entry_.path))
+        entry_.path = QFile::encodeName(pathText);
+    entry_.parameters = withoutQuotes(txtParameters->text());
+    if (!isNumericText(txtLaunches->text()))
+        txtLaunches->setText(QStringLiteral("0"));
+    entry_.launchCount = launchCountFromText(txtLaunches->text());
+    if (entry_.description.isEmpty())
+        entry_.description = displayPath(entry_.path);
+    accept();
+}
+
+void editSelectedEntries(ProgramContext context, const std::function<void()> &sortSelectionList)
+{
+    QListWidget *list = context.main.lstSelection;
+    for (int row = 0; row < list->count(); ++row) {
+        if (!list->item(row)->isSelected())
+            continue;
+        {
+            SelectionEditDialog dialog(context, context.state.selectionList.at(row), &context.main);
+            dialog.setWindowModality(Qt::WindowModal);
+            dialog.exec();
+        }
+        list->item(row)->setSelected(false);
+    }
+    sortSelectionList();
+}
+
+} // namespace pelkora

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "app/MainWindow.h"
+#include "browser/FileListView.h"
+#include "launcher/Launcher.h"
+#include "support/ProgramFixture.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QListWidget>
+
+#include <vector>
+
+namespace pelkora::testing {
+
+// Records every change of the main window between minimised and normal.
+class WindowStateLog final : public QObject {
+public:
+    explicit WindowStateLog(QWidget &window) : window_(window) { window.installEventFilter(this); }
+    std::vector<QString> changes;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &window_ && event->type() == QEvent::WindowStateChange)
+            changes.push_back(window_.isMinimized() ? QStringLiteral("minimised") : QStringLiteral("normal"));
+        return false;
+    }
+
+private:
+    QWidget &window_;
+};
+
+class LauncherFixture : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        windowLog = std::make_unique<WindowStateLog>(main());
+    }
+
+    Launcher &launcher() { return program->launcher(); }
+    std::vector<MessageRequest> &shown() { return fakes.messages.shown; }
+
+    int rowOf(FileListView *list, const QByteArray &name)
+    {
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->name(row) == name)
+                return row;
+        }
+        ADD_FAILURE() << "no row " << name.constData();
+        return -1;
+    }
+
+    // A double-click arrives after the press and release of its first click.
+    static void doubleClickRow(QListView *list, int row, Qt::KeyboardModifiers modifiers = {})
+    {
+        const QModelIndex index = list->model()->index(row, 0);
+        list->scrollTo(index);
+        const QPoint centre = list->visualRect(index).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, centre);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, modifiers, centre);
+    }
+
+    static void pressRow(QListView *list, int row, Qt::MouseButton button)
+    {
+        const QModelIndex index = list->model()->index(row, 0);
+        QTest::mousePress(list->viewport(), button, {}, list->visualRect(index).center());
+        QTest::mouseRelease(list->viewport(), button, {}, list->visualRect(index).center());
+    }
+
+    void useMultipleSelection()
+    {
+        program->preferences().chkMultiSelect->setChecked(true);
+        ASSERT_TRUE(main().fleMultipleCurrent->isVisible());
+    }
+
+    void selectFiles(std::initializer_list<QByteArray> names)
+    {
+        FileListView *list = main().fleMultipleCurrent;
+        for (const QByteArray &name : names)
+            list->selectionModel()->select(list->model()->index(rowOf(list, name), 0), QItemSelectionModel::Select);
+    }
+
+    std::vector<QByteArray> selectedFiles() { return main().fleMultipleCurrent->selectedNames(); }
+
+    // Stored programs put in place as the listing file would, then sorted.
+    void storeEntries(std::vector<SelectionEntry> entries)
+    {
+        state().selectionList.entries() = std::move(entries);
+        launcher().sortSelectionList();
+    }
+
+    void selectStored(std::initializer_list<int> rows)
+    {
+        for (int row : rows)
+            main().lstSelection->item(row)->setSelected(true);
+    }
+
+    std::vector<int> selectedStored()
+    {
+        std::vector<int> rows;
+        for (int row = 0; row < main().lstSelection->count(); ++row) {
+            if (main().lstSelection->item(row)->isSelected())
+                rows.push_back(row);
+        }
+        return rows;
+    }
+
+    std::vector<QString> storedTexts()
+    {
+        std::vector<QString> texts;
+        for (int row = 0; row < main().lstSelection->count(); ++row)
+            texts.push_back(main().lstSelection->item(row)->text());
+        return texts;
+    }
+
+    static QString text(const QByteArray &path) { return QFile::decodeName(path); }
+
+    std::unique_ptr<WindowStateLog> windowLog;
+};
+
+// The boxes the launch actions show.
+inline MessageRequest noApplicationBox()
+{
+    return {QStringLiteral("Unable to Locate an Application for this File Type"),
+            QStringLiteral("Pelkora - Application Launcher"), MessageIcon::Exclamation, MessageButtons::Ok};
+}
+
+inline MessageRequest errorCodeBox(int code)
+{
+    return {QStringLiteral("Unable to Start this Application - \n\rError code = %1").arg(code),
+            QStringLiteral("Pelkora"), MessageIcon::Exclamation, MessageButtons::Ok};
+}
+
+inline MessageRequest executeFailureBox(const char *title = "Pelkora - Application Execution")
+{
+    return {QStringLiteral("Unable to Execute this Application"), QString::fromLatin1(title), MessageIcon::Exclamation,
+            MessageButtons::Ok};
+}
+
+inline MessageRequest questionBox(const QString &text, const char *title = "Pelkora - Application Launcher")
+{
+    return {text, QString::fromLatin1(title), MessageIcon::Question, MessageButtons::YesNo};
+}
+
+} // namespace pelkora::testing
+
+namespace pelkora {
+
+inline bool operator==(const MessageRequest &a, const MessageRequest &b)
+{
+    return a.text == b.text && a.title == b.title && a.icon == b.icon && a.buttons == b.buttons;
+}
+
+inline void PrintTo(const MessageRequest &request, std::ostream *out)
+{
+    *out << '{' << ::testing::PrintToString(request.text) << ", " << ::testing::PrintToString(request.title)
+         << ", icon " << int(request.icon) << ", buttons " << int(request.buttons) << '}';
+}
+
+} // namespace pelkora
