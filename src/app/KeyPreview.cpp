@@ -18,19 +18,18 @@ KeyPreview::~KeyPreview()
 
 bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
 {
+    // A key the focused control leaves travels on to its parents: it is judged
+    // once, and any other event means its journey is over.
+    if (event == judged_)
+        return false;
+    judged_ = nullptr;
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
-    auto *widget = static_cast<QWidget *>(watched);
-    if (widget->window() != &window_)
+    if (static_cast<QWidget *>(watched)->window() != &window_)
         return false;
-    // A key the focused control leaves travels on to its parents; judge it once,
-    // on its way to the first receiver.
-    QWidget *first = QWidget::keyboardGrabber();
-    if (!first)
-        first = QApplication::focusWidget();
-    if (first && first->window() == &window_ && widget != first)
-        return false;
-    return handler_(*static_cast<QKeyEvent *>(event));
+    const bool stop = handler_(*static_cast<QKeyEvent *>(event));
+    judged_ = event;
+    return stop;
 }
 
 } // namespace pelkora

@@ -23,6 +23,7 @@ protected:
 private:
     QWidget &window_;
     Handler handler_;
+    const QEvent *judged_ = nullptr;
 };
 
 } // namespace pelkora

@@ -1,0 +1,102 @@
+#include "fileops/NameDialog.h"
+
+#include "app/ProgramState.h"
+#include "app/Twips.h"
+#include "platform/HelpViewer.h"
+#include "platform/MessageBoxes.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include <cerrno>
+#include <cstring>
+
+namespace pelkora {
+namespace {
+
+constexpr int kClientWidthTwips = 5220;
+constexpr int kClientHeightTwips = 1455;
+constexpr int kButtonTop = 960;
+constexpr int kButtonWidth = 1335;
+constexpr int kButtonHeight = 315;
+
+template <typename Widget>
+Widget *boldChild(QDialog &dialog, const char *name, const char *caption)
+{
+    auto *widget = new Widget(QString::fromLatin1(caption), &dialog);
+    widget->setObjectName(QLatin1String(name));
+    QFont font = widget->font();
+    font.setBold(true);
+    widget->setFont(font);
+    return widget;
+}
+
+QPushButton *button(QDialog &dialog, const char *name, const char *caption, int left)
+{
+    auto *pushButton = boldChild<QPushButton>(dialog, name, caption);
+    pushButton->setAutoDefault(false);
+    placeInTwips(pushButton, left, kButtonTop, kButtonWidth, kButtonHeight);
+    return pushButton;
+}
+
+} // namespace
+
+NameDialogControls buildNameDialog(QDialog &dialog, const NameDialogPlan &plan, ProgramState &state,
+                                   HelpViewer &help)
+{
+    dialog.setObjectName(QLatin1String(plan.dialogName));
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    dialog.setFixedSize(twipsToPixels(kClientWidthTwips), twipsToPixels(kClientHeightTwips));
+
+    NameDialogControls controls;
+    controls.label = boldChild<QLabel>(dialog, plan.labelName, plan.labelCaption);
+    placeInTwips(controls.label, 180, 180, 4815, 195);
+    controls.text = new QLineEdit(&dialog);
+    controls.text->setObjectName(QLatin1String(plan.textName));
+    placeInTwips(controls.text, 180, 480, 4875, 285);
+    controls.text->setFocus();
+    controls.action = button(dialog, plan.actionName, plan.actionCaption, plan.actionLeft);
+    controls.action->setDefault(true);
+    controls.cancel = button(dialog, "cmdCancel", "Cancel", plan.cancelLeft);
+    controls.help = button(dialog, "mnuHelp", "Help", plan.helpLeft);
+
+    QObject::connect(controls.cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    const qint32 topic = plan.helpTopic;
+    QObject::connect(controls.help, &QPushButton::clicked, &dialog, [&state, &help, topic] {
+        state.helpContextId = topic;
+        help.showHelpTopic(state.helpContextId);
+    });
+    centreOnScreen(dialog);
+    return controls;
+}
+
+void centreOnScreen(QWidget &window)
+{
+    // The native window gives the frame its size, where the platform knows it
+    // before the window is shown.
+    window.winId();
+    const QRect screen = window.screen()->geometry();
+    const QSize outer = window.frameGeometry().size();
+    window.move(screen.x() + (screen.width() - outer.width()) / 2,
+                screen.y() + (screen.height() - outer.height()) / 2);
+}
+
+void refuseName(MessageBoxes &messages, const QString &title, const QString &headline, const QString &reason,
+                QLineEdit &text)
+{
+    messages.show({headline + QStringLiteral("\n\r") + reason, title, MessageIcon::Exclamation, MessageButtons::Ok});
+    text.selectAll();
+    text.setFocus();
+}
+
+QString failureReason(int error)
+{
+    if (error == EEXIST)
+        return QStringLiteral("A File with that Name already exists");
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace pelkora

@@ -1,0 +1,60 @@
+#include "fileops/NewFileDialog.h"
+
+#include "app/ProgramState.h"
+#include "browser/Browser.h"
+#include "browser/FileListView.h"
+#include "browser/Paths.h"
+#include "fileops/FileChanges.h"
+#include "fileops/NameDialog.h"
+#include "fileops/TypedName.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cerrno>
+
+namespace pelkora {
+namespace {
+
+const NameDialogPlan kPlan{"frmNewFile", "lblNewFile", "Enter the Name for the New File", "txtNewFile",
+                           "cmdCreate", "Create", 360, 1980, 3600, 9001};
+
+} // namespace
+
+NewFileDialog::NewFileDialog(ProgramContext context, QWidget *parent) : QDialog(parent), context_(context)
+{
+    const NameDialogControls controls = buildNameDialog(*this, kPlan, context_.state, context_.services.help);
+    lblNewFile = controls.label;
+    txtNewFile = controls.text;
+    cmdCreate = controls.action;
+    cmdCancel = controls.cancel;
+    mnuHelp = controls.help;
+    setWindowTitle(QString());
+    connect(cmdCreate, &QPushButton::clicked, this, &NewFileDialog::create);
+}
+
+void NewFileDialog::create()
+{
+    const QString title = QStringLiteral("Pelkora - New File");
+    const QString headline = QStringLiteral("Unable to Create the New File");
+    const QByteArray name = typedNameBytes(txtNewFile->text());
+    if (const QString problem = typedNameProblem(name); !problem.isEmpty()) {
+        refuseName(context_.services.messages, title, headline, problem, *txtNewFile);
+        return;
+    }
+    // Read now: the user may have changed directory while the dialog was open.
+    const QByteArray current = context_.state.currentFilePath;
+    // Into the directory the path names; when it names none (a file, or a
+    // folder that refuses), beside it. A name in use is never taken over.
+    int error = createEmptyFile(joinPath(current, name));
+    if (error != 0 && error != EEXIST)
+        error = createEmptyFile(directoryPart(current) + name);
+    if (error != 0) {
+        refuseName(context_.services.messages, title, headline, failureReason(error), *txtNewFile);
+        return;
+    }
+    context_.browser.activeFileList()->refresh();
+    accept();
+}
+
+} // namespace pelkora

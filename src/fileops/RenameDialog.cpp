@@ -1,0 +1,48 @@
+#include "fileops/RenameDialog.h"
+
+#include "browser/Paths.h"
+#include "fileops/FileChanges.h"
+#include "fileops/NameDialog.h"
+#include "fileops/TypedName.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace pelkora {
+namespace {
+
+const NameDialogPlan kPlan{"frmReName", "lblReName", "Enter the New Name for the File", "txtReName",
+                           "cmdReName", "Rename", 360, 1920, 3540, 8001};
+
+} // namespace
+
+RenameDialog::RenameDialog(const QByteArray &path, ProgramContext context, QWidget *parent)
+    : QDialog(parent), path_(path), context_(context)
+{
+    const NameDialogControls controls = buildNameDialog(*this, kPlan, context_.state, context_.services.help);
+    lblReName = controls.label;
+    txtReName = controls.text;
+    cmdReName = controls.action;
+    cmdCancel = controls.cancel;
+    mnuHelp = controls.help;
+    setWindowTitle(displayPath(path_));
+    connect(cmdReName, &QPushButton::clicked, this, &RenameDialog::rename);
+}
+
+void RenameDialog::rename()
+{
+    const QString title = QStringLiteral("Pelkora - File Rename");
+    const QString headline = QStringLiteral("Unable to Rename the File");
+    const QByteArray name = typedNameBytes(txtReName->text());
+    if (const QString problem = typedNameProblem(name); !problem.isEmpty()) {
+        refuseName(context_.services.messages, title, headline, problem, *txtReName);
+        return;
+    }
+    if (const int error = renameWithoutReplacing(path_, directoryPart(path_) + name)) {
+        refuseName(context_.services.messages, title, headline, failureReason(error), *txtReName);
+        return;
+    }
+    accept();
+}
+
+} // namespace pelkora

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/ProgramContext.h"
+
+#include <QByteArray>
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace pelkora {
+
+// frmReName: asks for a new name for one file and renames it within its
+// directory. A name the file system refuses (taken, invalid, not allowed)
+// is reported and the dialog stays open for another one.
+class RenameDialog final : public QDialog {
+    Q_OBJECT
+public:
+    // Captioned with the path; the name typed replaces everything after
+    // its last "/".
+    RenameDialog(const QByteArray &path, ProgramContext context, QWidget *parent);
+
+    QLabel *lblReName = nullptr;
+    QLineEdit *txtReName = nullptr;
+    QPushButton *cmdReName = nullptr;
+    QPushButton *cmdCancel = nullptr;
+    QPushButton *mnuHelp = nullptr;
+
+private:
+    void rename();
+
+    QByteArray path_;
+    ProgramContext context_;
+};
+
+} // namespace pelkora

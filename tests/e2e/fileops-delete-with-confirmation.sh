@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Delete with Confirm Deletions on: Yes removes the file from disk and from
+# the file list.
+source "$(dirname "$0")/lib.sh"
+
+# Waits for a visible window whose caption ends with the text and prints its id.
+wait_for_window() {
+  local id=
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1\$" 2>/dev/null | head -n1 || true)
+    [[ -n "$id" ]] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "no window captioned ...$1"
+}
+
+# Makes the file list's first entry the current file, from the keyboard.
+choose_first_file() {
+  activate
+  # Into the file list's empty lower part: focus, no file chosen yet.
+  xdotool mousemove --window "$WINDOW" 319 190 click 1
+  sleep 0.2
+  # End, then Home: the current entry moves whatever it was before.
+  xdotool key --clearmodifiers End
+  sleep 0.2
+  xdotool key --clearmodifiers Home
+  sleep 0.2
+}
+
+start_x
+mkdir -p "$WORK/home"
+printf 'first\n' >"$WORK/home/first.txt"
+printf 'second\n' >"$WORK/home/second.txt"
+printf 'third\n' >"$WORK/home/third.txt"
+start_pelkora
+
+choose_first_file
+xdotool key --clearmodifiers Delete
+question=$(wait_for_window "/first.txt")
+xdotool windowactivate --sync "$question" >/dev/null 2>&1 || true
+sleep 0.2
+xdotool key --clearmodifiers Return
+for _ in $(seq 50); do
+  [[ -e "$WORK/home/first.txt" ]] || break
+  sleep 0.1
+done
+[[ ! -e "$WORK/home/first.txt" ]] || fail "first.txt is still on disk"
+[[ -e "$WORK/home/second.txt" ]] || fail "second.txt went too"
+# One press, one command: no second question follows the answer.
+sleep 0.5
+if xdotool search --onlyvisible --name '/first.txt$' >/dev/null 2>&1; then
+  fail "one Delete press asked about first.txt twice"
+fi
+
+# The list was read again: its first entry is now second.txt. Asked about
+# it, answer No.
+choose_first_file
+xdotool key --clearmodifiers Delete
+question=$(wait_for_window "/second.txt")
+xdotool windowactivate --sync "$question" >/dev/null 2>&1 || true
+sleep 0.2
+xdotool key --clearmodifiers Escape
+sleep 0.5
+[[ -e "$WORK/home/second.txt" ]] || fail "No deleted second.txt"
+kill -0 "$APPPID" 2>/dev/null || fail "pelkora ended"
+echo "PASS: Yes deleted first.txt from disk and list; No kept second.txt"

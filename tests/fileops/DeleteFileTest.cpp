@@ -1,0 +1,210 @@
+#include "fileops/FileOpsFixture.h"
+
+#include "app/MainWindow.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace pelkora {
+namespace {
+
+using testing::contentOf;
+using testing::exists;
+using testing::describe;
+
+const MessageRequest kFailure{QStringLiteral("Unable to Delete the Selected File"),
+                              QStringLiteral("Pelkora - File Deleteion"), MessageIcon::Exclamation,
+                              MessageButtons::Ok};
+
+MessageRequest singleQuestion(const QByteArray &title)
+{
+    return {QStringLiteral("Do You Really Want to Delete This File"), QFile::decodeName(title),
+            MessageIcon::Question, MessageButtons::YesNo};
+}
+
+class DeleteFileTest : public testing::FileOpsFixture {
+protected:
+    void makeTree() override
+    {
+        tree.file("a.txt", "A");
+        tree.file("b.txt", "B");
+        tree.file("c.txt", "C");
+        tree.file("d.txt", "D");
+        tree.file("docs/inner.txt", "inner");
+    }
+
+    void deleteFromMenu() { main().mnuDeleteFile->trigger(); }
+};
+
+TEST_F(DeleteFileTest, SingleModeAsksWithThePathThenDeletesAndRereads)
+{
+    clickFile("b.txt");
+    deleteFromMenu();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(describe(shown()[0]), describe(singleQuestion(tree.path("b.txt"))));
+    EXPECT_FALSE(exists(tree.path("b.txt")));
+    EXPECT_EQ(names(single()), (std::vector<QByteArray>{"a.txt", "c.txt", "d.txt"}));
+    EXPECT_EQ(state().currentFilePath, tree.path("b.txt"));
+
+    // The path still names the deleted file: asked again, then the failure.
+    deleteFromMenu();
+    ASSERT_EQ(shown().size(), 3u);
+    EXPECT_EQ(describe(shown()[1]), describe(singleQuestion(tree.path("b.txt"))));
+    EXPECT_EQ(describe(shown()[2]), describe(kFailure));
+    EXPECT_EQ(names(single()), (std::vector<QByteArray>{"a.txt", "c.txt", "d.txt"}));
+}
+
+TEST_F(DeleteFileTest, NoDeletesNothing)
+{
+    clickFile("a.txt");
+    fakes.messages.answers = {MessageAnswer::No};
+    deleteFromMenu();
+    EXPECT_EQ(shown().size(), 1u);
+    EXPECT_EQ(contentOf(tree.path("a.txt")), "A");
+
+    useMultipleList();
+    selectInMultiple({"a.txt", "c.txt", "d.txt"});
+    fakes.messages.answers = {MessageAnswer::No};
+    deleteFromMenu();
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_EQ(describe(shown()[1]), describe({QStringLiteral("Do you really wish to delete all 3 files"),
+                                              QStringLiteral("Pelkora - File Deletion"), MessageIcon::Question,
+                                              MessageButtons::YesNo}));
+    EXPECT_EQ(names(multiple()), (std::vector<QByteArray>{"a.txt", "b.txt", "c.txt", "d.txt"}));
+    EXPECT_EQ(multiple()->selectedNames(), (std::vector<QByteArray>{"a.txt", "c.txt", "d.txt"}));
+}
+
+TEST_F(DeleteFileTest, WithoutConfirmationNothingIsAsked)
+{
+    main().chkDeletions->setChecked(false);
+    clickFile("a.txt");
+    deleteFromMenu();
+    EXPECT_FALSE(exists(tree.path("a.txt")));
+
+    useMultipleList();
+    selectInMultiple({"b.txt", "d.txt"});
+    deleteFromMenu();
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(names(multiple()), (std::vector<QByteArray>{"c.txt"}));
+    EXPECT_TRUE(multiple()->selectedNames().empty());
+}
+
+TEST_F(DeleteFileTest, MultipleWalkGoesOnPastAFileItCannotDelete)
+{
+    tree.chmod("b.txt", 0444);
+    useMultipleList();
+    selectInMultiple({"a.txt", "b.txt", "c.txt"});
+    deleteFromMenu();
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_EQ(shown()[0].text, QStringLiteral("Do you really wish to delete all 3 files"));
+    EXPECT_EQ(describe(shown()[1]), describe(kFailure));
+    EXPECT_EQ(contentOf(tree.path("b.txt")), "B");
+    EXPECT_EQ(names(multiple()), (std::vector<QByteArray>{"b.txt", "d.txt"}));
+    EXPECT_TRUE(multiple()->selectedNames().empty());
+}
+
+TEST_F(DeleteFileTest, MultipleWithOneOrNoFileAsksTheSingleQuestion)
+{
+    useMultipleList();
+    selectInMultiple({"c.txt"});
+    deleteFromMenu();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(describe(shown()[0]), describe(singleQuestion(tree.path("c.txt"))));
+    EXPECT_FALSE(exists(tree.path("c.txt")));
+
+    // Nothing selected: still asked; Yes only re-reads the list.
+    ASSERT_TRUE(multiple()->selectedNames().empty());
+    tree.file("e.txt", "E");
+    deleteFromMenu();
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_EQ(describe(shown()[1]), describe(singleQuestion(tree.path("c.txt"))));
+    EXPECT_EQ(names(multiple()), (std::vector<QByteArray>{"a.txt", "b.txt", "d.txt", "e.txt"}));
+}
+
+TEST_F(DeleteFileTest, ADirectoryIsNeverDeleted)
+{
+    clickFile("a.txt");
+    openDirectory("docs");
+    ASSERT_EQ(state().currentFilePath, tree.path("docs"));
+    deleteFromMenu();
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_EQ(describe(shown()[0]), describe(singleQuestion(tree.path("docs"))));
+    EXPECT_EQ(describe(shown()[1]), describe(kFailure));
+    EXPECT_EQ(contentOf(tree.path("docs/inner.txt")), "inner");
+    EXPECT_EQ(names(single()), (std::vector<QByteArray>{"inner.txt"}));
+}
+
+TEST_F(DeleteFileTest, ALinkGoesAndItsTargetStays)
+{
+    tree.link("link.txt", tree.path("docs/inner.txt"));
+    single()->refresh();
+    clickFile("link.txt");
+    deleteFromMenu();
+    EXPECT_FALSE(exists(tree.path("link.txt")));
+    EXPECT_EQ(contentOf(tree.path("docs/inner.txt")), "inner");
+    EXPECT_EQ(shown().size(), 1u);
+}
+
+TEST_F(DeleteFileTest, DeleteKeyWithAnyShiftStateFromAnyControl)
+{
+    main().chkDeletions->setChecked(false);
+    const std::pair<QWidget *, Qt::KeyboardModifiers> presses[] = {
+        {main().txtDisplay3, Qt::NoModifier},
+        {main().lstSelection, Qt::ShiftModifier},
+        {single(), Qt::ControlModifier | Qt::AltModifier},
+    };
+    const QByteArray files[] = {"a.txt", "b.txt", "c.txt"};
+    for (size_t i = 0; i < 3; ++i) {
+        clickFile(files[i]);
+        presses[i].first->setFocus();
+        QTest::keyClick(presses[i].first, Qt::Key_Delete, presses[i].second);
+        EXPECT_FALSE(exists(tree.path(files[i]))) << files[i].constData();
+        // One press runs the command once: a second run would report a failure.
+        EXPECT_TRUE(shown().empty()) << files[i].constData();
+    }
+    EXPECT_EQ(names(single()), (std::vector<QByteArray>{"d.txt"}));
+    // Other keys delete nothing.
+    clickFile("d.txt");
+    QTest::keyClick(main().txtDisplay3, Qt::Key_Backspace);
+    EXPECT_TRUE(exists(tree.path("d.txt")));
+}
+
+// A file in the root directory: its path is "/NAME", with one slash.
+class RootDeleteTest : public testing::FileOpsFixture {
+protected:
+    void SetUp() override
+    {
+        char name[] = "/pelkora-delete-XXXXXX";
+        const int fd = ::mkstemp(name);
+        if (fd < 0)
+            GTEST_SKIP() << "the root directory is not writable here";
+        ::close(fd);
+        rootFile_ = name;
+        FileOpsFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        if (!rootFile_.isEmpty())
+            ::unlink(rootFile_.constData());
+    }
+    QByteArray rootFile_;
+};
+
+TEST_F(RootDeleteTest, MultipleModeInTheRootDeletesSlashName)
+{
+    openDirectory("/");
+    useMultipleList();
+    ASSERT_EQ(multiple()->directory(), "/");
+    selectInMultiple({rootFile_.mid(1)});
+    main().mnuDeleteFile->trigger();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(describe(shown()[0]), describe(singleQuestion(rootFile_)));
+    EXPECT_FALSE(exists(rootFile_));
+}
+
+} // namespace
+} // namespace pelkora
