@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/Configuration.h"
 #include "app/HelpAndAbout.h"
 #include "app/KeyPreview.h"
 #include "app/MainWindow.h"
@@ -58,14 +59,16 @@ void Program::startUp()
     state_.fromPreferences = false;
     clockTick();
 
-    state_.listingFilePath = services_.config.path() + QStringLiteral("/Pelkora.ini");
-    readListingFile();
-    readOwnerNames();
-    loadSettings();
+    state_.listingFilePath = Configuration::listingFilePath(services_.config.path());
+    configuration_ = std::make_unique<Configuration>(context, *layouts_);
+    readConfiguration();
     launcher_->sortSelectionList();
     applyScreenSizeFromMarks();
 
-    main_->show();
+    if (configuration_->startMinimised())
+        main_->showMinimized();
+    else
+        main_->show();
     main_->tmrClock->start();
 }
 
@@ -75,6 +78,8 @@ void Program::connectMainWindow(const ProgramContext &context)
                      [this, context] { openFileTypesDialog(context, main_.get()); });
     QObject::connect(main_->cmdQuit, &QPushButton::clicked, main_.get(), [this] { quitProgram(); });
     QObject::connect(main_->mnuFileItem[3], &QAction::triggered, main_.get(), [this] { quitProgram(); });
+    QObject::connect(main_->mnuSaveINIFile, &QAction::triggered, main_.get(),
+                     [this] { configuration_->saveAllSettings(); });
     QObject::connect(main_->tmrClock, &QTimer::timeout, main_.get(), [this] { clockTick(); });
     main_->setCloseHandler([this] { quitProgram(); });
     // Esc is the window's cancel key wherever the focus is, even when the
@@ -96,8 +101,21 @@ void Program::clockTick()
     titleClock_->tick();
 }
 
-// The stored programs arrive with the listing file.
-void Program::readListingFile() {}
+// A corrupt listing file or a stored value that cannot be applied resets the
+// configuration, and the reading starts again on the fresh one; what was
+// read and applied before the fault stays.
+void Program::readConfiguration()
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        bool whole = configuration_->readListingFile();
+        readOwnerNames();
+        if (whole)
+            whole = configuration_->loadSettings();
+        if (whole)
+            return;
+        configuration_->handleCorruptConfiguration();
+    }
+}
 
 void Program::readOwnerNames()
 {
@@ -107,9 +125,6 @@ void Program::readOwnerNames()
         state_.organisationName = info->organisation;
     }
 }
-
-// Stored options arrive with the settings store.
-void Program::loadSettings() {}
 
 // The stored layout was applied before the options that decide the active
 // file list; this pass applies it again with their final values.
@@ -123,16 +138,13 @@ void Program::applyScreenSizeFromMarks()
         layouts_->fullScreen();
 }
 
-// Writing the settings and the listing file arrives with the settings store.
-void Program::saveAllSettings() {}
-
 void Program::quitProgram()
 {
     if (ended_)
         return;
     ended_ = true;
     if (main_->mnuSaveSettings->isChecked())
-        saveAllSettings();
+        configuration_->saveAllSettings();
     main_->tmrClock->stop();
     keyPreview_.reset();
     endProgram_();

@@ -12,6 +12,7 @@
 namespace pelkora {
 
 class BehaviourOptions;
+class Configuration;
 class Browser;
 class DisplayOptions;
 class PreferencesDialog;
@@ -45,17 +46,16 @@ public:
     PreferencesDialog &preferencesDialog() { return *preferencesDialog_; }
     TitleClock &titleClock() { return *titleClock_; }
     ScreenLayouts &layouts() { return *layouts_; }
+    Configuration &configuration() { return *configuration_; }
     Launcher &launcher() { return *launcher_; }
     FileOperations &fileOperations() { return *fileOperations_; }
     bool ended() const { return ended_; }
 
 private:
     void connectMainWindow(const ProgramContext &context);
-    void readListingFile();
+    void readConfiguration();
     void readOwnerNames();
-    void loadSettings();
     void applyScreenSizeFromMarks();
-    void saveAllSettings();
 
     Services services_;
     QByteArray startDirectory_;
@@ -71,6 +71,7 @@ private:
     std::unique_ptr<ScreenLayouts> layouts_;
     std::unique_ptr<HelpAndAbout> helpAndAbout_;
     std::unique_ptr<Launcher> launcher_;
+    std::unique_ptr<Configuration> configuration_;
     std::unique_ptr<FileOperations> fileOperations_;
     std::unique_ptr<KeyPreview> keyPreview_;
     bool ended_ = false;

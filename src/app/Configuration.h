@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/ProgramContext.h"
+#include "app/SettingsStore.h"
+#include "app/StoredSettings.h"
+
+#include <QString>
+
+namespace pelkora {
+
+class ScreenLayouts;
+
+// The two stores of the program: the options in Pelkora.conf and the stored
+// programs in the listing file Pelkora.ini, both in the configuration folder.
+class Configuration {
+public:
+    Configuration(ProgramContext context, ScreenLayouts &layouts);
+
+    // Fills the stored programs from the listing file, making a fresh file
+    // when there is none; false when the file is corrupt.
+    bool readListingFile();
+    bool loadSettings();
+    // Writes the listing file and every option, unless "Save Settings on
+    // Exit" is off; a failure is reported and nothing stored is lost.
+    void saveAllSettings();
+    // A fresh listing file and no stored options.
+    void resetConfiguration();
+    // Reports a corrupt configuration, keeps the damaged listing file as
+    // Pelkora.ini.bad and resets.
+    void handleCorruptConfiguration();
+
+    bool startMinimised() const { return settings_.startMinimised(); }
+    static QString listingFilePath(const QString &folder);
+    static QString settingsFilePath(const QString &folder);
+
+private:
+    void reportSaveFailure(const QString &reason);
+
+    ProgramContext context_;
+    SettingsStore store_;
+    StoredSettings settings_;
+};
+
+} // namespace pelkora

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "launcher/SelectionList.h"
+
+#include <QByteArray>
+
+namespace pelkora {
+
+// The listing file of stored programs: "[LISTINGS]", "List Count=" and one
+// line of four comma-separated fields per entry, every line ending in CR LF.
+
+// "00" to "09", " 10" to " 99", " 100": a space in place of a sign, except
+// that below 10 the space is a "0".
+QByteArray listCountText(int count);
+
+// The whole file as the writer leaves it, with its empty last line.
+QByteArray listingBytes(const std::vector<SelectionEntry> &entries);
+
+// The file a reset leaves: the two header lines only.
+QByteArray freshListingBytes();
+
+// Reads entries into the list until the count is reached; false when the
+// file is corrupt. Entries read before the fault stay in the list.
+bool readListing(const QByteArray &bytes, SelectionList &list);
+
+} // namespace pelkora

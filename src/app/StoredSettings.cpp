@@ -1,0 +1,235 @@
+#include "app/StoredSettings.h"
+
+#include "app/MainWindow.h"
+#include "app/ProgramState.h"
+#include "app/ScreenLayouts.h"
+#include "app/SettingsStore.h"
+#include "app/Twips.h"
+#include "browser/Browser.h"
+#include "browser/FileListView.h"
+#include "prefs/PreferencesWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace pelkora {
+namespace {
+
+std::optional<int> wholeNumber(const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+// Stored states are "0" unchecked, "1" checked and "2" greyed.
+constexpr std::array<Qt::CheckState, 3> kStoredStates{Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
+
+// A stored state goes into each box in turn, the main window's first; each
+// change runs the box's handler as a click would.
+bool applyCheckState(const QString &text, std::initializer_list<QCheckBox *> boxes)
+{
+    const std::optional<int> state = wholeNumber(text);
+    if (!state || *state < 0 || *state >= int(kStoredStates.size()))
+        return false;
+    for (QCheckBox *box : boxes)
+        box->setCheckState(kStoredStates[size_t(*state)]);
+    return true;
+}
+
+QString checkStateText(const QCheckBox *box)
+{
+    const auto it = std::find(kStoredStates.begin(), kStoredStates.end(), box->checkState());
+    return QString::number(it - kStoredStates.begin());
+}
+
+template <size_t N>
+bool applyOption(const QString &text, const std::array<QRadioButton *, N> &group)
+{
+    const std::optional<int> index = wholeNumber(text);
+    if (!index || *index < 0 || *index >= int(N))
+        return false;
+    group[size_t(*index)]->setChecked(true);
+    return true;
+}
+
+// Groups of two store "0" for their first option, "1" otherwise; groups of
+// three "0", "1", else "2".
+template <size_t N>
+QString optionText(const std::array<QRadioButton *, N> &group)
+{
+    for (size_t i = 0; i + 1 < N; ++i) {
+        if (group[i]->isChecked())
+            return QString::number(i);
+    }
+    return QString::number(N - 1);
+}
+
+} // namespace
+
+StoredSettings::StoredSettings(ProgramContext context, ScreenLayouts &layouts)
+    : context_(context), layouts_(layouts)
+{
+    addCheckBoxes();
+    addTitleChoices();
+    addTextsAndPositions();
+}
+
+void StoredSettings::addCheckBoxes()
+{
+    MainWindow &m = context_.main;
+    PreferencesWindow &p = context_.preferences;
+    const auto both = [this](const char *key, QCheckBox *main, QCheckBox *preferences) {
+        settings_.push_back({QLatin1String(key),
+                             [main, preferences](const QString &text) { return applyCheckState(text, {main, preferences}); },
+                             [main] { return std::optional<QString>(checkStateText(main)); }});
+    };
+    both("File Deletion", m.chkDeletions, p.chkConfirmDeletionsTab);
+    both("High Bit Filter", m.chkHighBitFilter, p.chkHighBitFilterTab);
+    both("Display Executable", m.chkExecutable, p.chkDisplayExecutableFilesTab);
+    both("Launch Minimise", m.chkMinimise, p.chkMinimiseOnLaunchTab);
+    both("Exclusive Display", m.chkFileDisplayOptions[0], p.chkExclusiveDisplayTab);
+    both("Read Only Files", m.chkFileDisplayOptions[1], p.chkReadOnlyFilesTab);
+    both("Archive Files", m.chkFileDisplayOptions[2], p.chkArchiveFilesTab);
+    both("System Files", m.chkFileDisplayOptions[3], p.chkSystemFilesTab);
+    both("Hidden Files", m.chkFileDisplayOptions[4], p.chkHiddenFilesTab);
+
+    settings_.push_back({QStringLiteral("Screen Size"),
+                         [this](const QString &text) {
+                             // Only the exact letters count; anything else changes nothing.
+                             if (text == QLatin1String("F"))
+                                 layouts_.fullScreen();
+                             else if (text == QLatin1String("H"))
+                                 layouts_.halfScreen();
+                             else if (text == QLatin1String("Q"))
+                                 layouts_.quarterScreen();
+                             return true;
+                         },
+                         [&m]() -> std::optional<QString> {
+                             if (m.mnuFull->isChecked())
+                                 return QStringLiteral("F");
+                             if (m.mnuHalf->isChecked())
+                                 return QStringLiteral("H");
+                             if (m.mnuQuarter->isChecked())
+                                 return QStringLiteral("Q");
+                             return std::nullopt;
+                         }});
+}
+
+void StoredSettings::addTitleChoices()
+{
+    PreferencesWindow &p = context_.preferences;
+    const auto box = [this](const char *key, QCheckBox *check) {
+        settings_.push_back({QLatin1String(key), [check](const QString &text) { return applyCheckState(text, {check}); },
+                             [check] { return std::optional<QString>(checkStateText(check)); }});
+    };
+    const auto group = [this](const char *key, const auto &buttons) {
+        settings_.push_back({QLatin1String(key), [&buttons](const QString &text) { return applyOption(text, buttons); },
+                             [&buttons] { return std::optional<QString>(optionText(buttons)); }});
+    };
+    box("Pelkora", p.chkDisplayTitleTab);
+    box("Display Date", p.chkTitleDate);
+    box("Display Time", p.chkTitleTime);
+    group("Title Day Date", p.optTitleDay);
+    group("Title Month", p.optTitleMonth);
+    group("Title Year", p.optTitleYear);
+    group("Title WeekDay", p.optTitleWeekDay);
+    group("Title Date Format", p.optTitleDateFormat);
+    group("Title Time Format", p.optTitleTimeFormat);
+    group("Title Display", p.optTitleDisplay);
+    box("Display WordWrap", p.chkWordWrap);
+    settings_.push_back({QStringLiteral("Editor File"),
+                         [&p](const QString &text) {
+                             p.txtFileEditor->setText(text);
+                             return true;
+                         },
+                         [&p] { return std::optional<QString>(p.txtFileEditor->text()); }});
+    box("Multiple Selection", p.chkMultiSelect);
+}
+
+void StoredSettings::addTextsAndPositions()
+{
+    MainWindow &m = context_.main;
+    PreferencesWindow &p = context_.preferences;
+    ProgramState &state = context_.state;
+    Browser &browser = context_.browser;
+    settings_.push_back({QStringLiteral("File Types"),
+                         [&, this](const QString &text) {
+                             // A stored pattern means the user chose to keep it.
+                             state.saveFileTypes = true;
+                             p.chkFileTypesSave->setChecked(true);
+                             p.txtFileTypes->setText(text);
+                             browser.activeFileList()->setPatternText(text);
+                             return true;
+                         },
+                         [&]() -> std::optional<QString> {
+                             if (!state.saveFileTypes)
+                                 return std::nullopt;
+                             return browser.activeFileList()->patterns().text();
+                         }});
+    settings_.push_back({QStringLiteral("Position Left"),
+                         [&](const QString &text) {
+                             bool ok = false;
+                             const float left = text.toFloat(&ok);
+                             if (!ok || !std::isfinite(left))
+                                 return false;
+                             // Kept for the next save too, in case the window never shows normal.
+                             state.lastLeft = left;
+                             m.move(twipsToPixels(int(std::lround(std::clamp(left, -1e8f, 1e8f)))), m.y());
+                             return true;
+                         },
+                         [&] { return std::optional<QString>(QString::number(state.lastLeft)); }});
+    settings_.push_back({QStringLiteral("Position Top"),
+                         [&](const QString &text) {
+                             const std::optional<int> top = wholeNumber(text);
+                             if (!top || *top < std::numeric_limits<qint16>::min() || *top > std::numeric_limits<qint16>::max())
+                                 return false;
+                             state.lastTop = qint16(*top);
+                             m.move(m.x(), twipsToPixels(*top));
+                             return true;
+                         },
+                         [&] { return std::optional<QString>(QString::number(state.lastTop)); }});
+    settings_.push_back({QStringLiteral("Start Minimised"),
+                         [this](const QString &text) {
+                             startMinimised_ = text == QLatin1String("Y");
+                             return true;
+                         },
+                         [&m] { return std::optional<QString>(m.isMinimized() ? QStringLiteral("Y") : QStringLiteral("N")); }});
+}
+
+bool StoredSettings::load(const SettingsStore &store)
+{
+    for (const Setting &setting : settings_) {
+        const QString text = store.get(setting.key, QLatin1String(kAbsent));
+        if (text == QLatin1String(kAbsent))
+            continue;
+        if (!setting.apply(text))
+            return false;
+    }
+    return true;
+}
+
+void StoredSettings::save(SettingsStore &store) const
+{
+    for (const Setting &setting : settings_) {
+        if (const std::optional<QString> value = setting.value())
+            store.save(setting.key, *value);
+    }
+}
+
+void StoredSettings::clear(SettingsStore &store) const
+{
+    for (const Setting &setting : settings_) {
+        if (store.get(setting.key, QLatin1String(kAbsent)) != QLatin1String(kAbsent))
+            store.remove(setting.key);
+    }
+}
+
+} // namespace pelkora

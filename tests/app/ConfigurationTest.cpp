@@ -1,0 +1,247 @@
+#include "app/Configuration.h"
+#include "app/ListingFormat.h"
+#include "browser/FileListView.h"
+#include "browser/FileTypes.h"
+#include "prefs/TitleClock.h"
+
+#include "support/ProgramFixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSettings>
+
+namespace pelkora {
+namespace {
+
+class ConfigurationTest : public testing::ProgramFixture {
+protected:
+    QString folder() { return fakes.config.path(); }
+    QString listingPath() { return Configuration::listingFilePath(folder()); }
+    QString settingsPath() { return Configuration::settingsFilePath(folder()); }
+
+    QByteArray read(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    void write(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    void storeSettings(std::initializer_list<std::pair<const char *, const char *>> values)
+    {
+        QSettings settings(settingsPath(), QSettings::IniFormat);
+        for (const auto &[key, value] : values)
+            settings.setValue(QLatin1String(key), QString::fromUtf8(value));
+    }
+    QStringList storedKeys()
+    {
+        return QSettings(settingsPath(), QSettings::IniFormat).allKeys();
+    }
+    void restart()
+    {
+        program.reset();
+        program = std::make_unique<Program>(fakes.services(), tree.path(), [this] { ++endCount; });
+        program->startUp();
+    }
+    PreferencesWindow &prefs() { return program->preferences(); }
+};
+
+// The files a test writes before the program starts.
+class ConfiguredStart : public ConfigurationTest {
+protected:
+    void makeTree() override { prepare(); }
+    virtual void prepare() = 0;
+};
+
+TEST_F(ConfigurationTest, FirstRunMakesAFreshListingFile)
+{
+    EXPECT_EQ(read(listingPath()), "[LISTINGS]\r\nList Count=00\r\n");
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_EQ(main().lstSelection->count(), 0);
+    EXPECT_TRUE(main().chkDeletions->isChecked());
+    EXPECT_TRUE(main().chkMinimise->isChecked());
+    EXPECT_FALSE(main().chkHighBitFilter->isChecked());
+    EXPECT_TRUE(main().mnuFull->isChecked());
+}
+
+class FirstRunWithOldSettings : public ConfiguredStart {
+    void prepare() override { storeSettings({{"Settings/High Bit Filter", "1"}, {"Settings/Custom", "kept"}}); }
+};
+
+TEST_F(FirstRunWithOldSettings, ClearsTheProgramsKeysOnly)
+{
+    EXPECT_FALSE(main().chkHighBitFilter->isChecked());
+    EXPECT_EQ(storedKeys(), QStringList{QStringLiteral("Settings/Custom")});
+}
+
+TEST_F(ConfigurationTest, OptionsPositionAndStoredProgramsSurviveARestart)
+{
+    main().chkDeletions->click();
+    main().chkFileDisplayOptions[4]->click();
+    prefs().optTitleMonth[1]->click();
+    prefs().optTitleTimeFormat[0]->click();
+    prefs().chkWordWrap->click();
+    prefs().txtFileEditor->setText(QStringLiteral("\"/opt/my editor/run\""));
+    main().mnuMultiSelect->trigger();
+    ProgramContext context{main(), prefs(), state(), browser(), fakes.services()};
+    ASSERT_TRUE(applyFileTypes(context, QStringLiteral("*.txt"), true));
+    state().saveFileTypes = true;
+    const std::vector<SelectionEntry> stored{{QStringLiteral("Editor, plain"), "/usr/bin/mousepad", QString(), 14},
+                                             {QStringLiteral("Shell"), "/bin/sh", QStringLiteral("-c true"), -2}};
+    for (const SelectionEntry &entry : stored)
+        state().selectionList.append(entry);
+    main().move(100, 200);
+    program->titleClock().tick();
+    program->quitProgram();
+    EXPECT_EQ(read(listingPath()), listingBytes(stored));
+
+    restart();
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_FALSE(main().chkDeletions->isChecked());
+    EXPECT_FALSE(main().mnuConfirmDeletions->isChecked());
+    EXPECT_FALSE(prefs().chkConfirmDeletionsTab->isChecked());
+    EXPECT_TRUE(main().chkFileDisplayOptions[4]->isChecked());
+    EXPECT_TRUE(prefs().optTitleMonth[1]->isChecked());
+    EXPECT_TRUE(prefs().optTitleTimeFormat[0]->isChecked());
+    EXPECT_TRUE(prefs().chkWordWrap->isChecked());
+    EXPECT_FALSE(state().wordWrapOff);
+    EXPECT_EQ(prefs().txtFileEditor->text(), QStringLiteral("\"/opt/my editor/run\""));
+    EXPECT_TRUE(main().fleMultipleCurrent->isVisible());
+    EXPECT_EQ(main().fleMultipleCurrent->patterns().text(), QStringLiteral("*.txt"));
+    EXPECT_TRUE(state().saveFileTypes);
+    EXPECT_EQ(main().pos(), QPoint(100, 200));
+    EXPECT_EQ(state().selectionList.entries(), stored);
+    EXPECT_EQ(main().lstSelection->count(), 2);
+    EXPECT_TRUE(main().mnuSaveSettings->isChecked());
+}
+
+TEST_F(ConfigurationTest, NothingIsWrittenWhileSaveOnExitIsOff)
+{
+    const QByteArray listing = read(listingPath());
+    const QByteArray settings = read(settingsPath());
+    main().mnuSaveSettings->trigger();
+    main().chkDeletions->click();
+    state().selectionList.append({QStringLiteral("A"), "/a", QString(), 1});
+    main().mnuSaveINIFile->trigger();
+    program->quitProgram();
+    EXPECT_EQ(read(listingPath()), listing);
+    EXPECT_EQ(read(settingsPath()), settings);
+    restart();
+    EXPECT_TRUE(main().mnuSaveSettings->isChecked());
+    EXPECT_TRUE(main().chkDeletions->isChecked());
+}
+
+TEST_F(ConfigurationTest, SaveNowWritesAtOnce)
+{
+    main().chkHighBitFilter->click();
+    main().mnuSaveINIFile->trigger();
+    EXPECT_EQ(QSettings(settingsPath(), QSettings::IniFormat).value(QStringLiteral("Settings/High Bit Filter")),
+              QStringLiteral("1"));
+}
+
+TEST_F(ConfigurationTest, AFailedSaveIsReportedAndLeavesTheOldFilesWhole)
+{
+    const QByteArray listing = read(listingPath());
+    // A folder where the temporary file must go makes every write fail, root or not.
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("Pelkora.ini.new")));
+    state().selectionList.append({QStringLiteral("A"), "/a", QString(), 1});
+    program->quitProgram();
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].title, QStringLiteral("Pelkora - Settings"));
+    EXPECT_TRUE(fakes.messages.shown[0].text.startsWith(QStringLiteral("Unable to Save the Settings - \r\n")));
+    EXPECT_EQ(read(listingPath()), listing);
+    EXPECT_EQ(endCount, 1);
+}
+
+class TitleMonthSeven : public ConfiguredStart {
+    void prepare() override
+    {
+        write(listingPath(), "[LISTINGS]\r\nList Count=01\r\n\"A\",\"/a\",\"\",1\r\n\r\n");
+        storeSettings({{"Settings/File Deletion", "0"},
+                       {"Settings/Title Day Date", "1"},
+                       {"Settings/Title Month", "7"},
+                       {"Settings/Title Year", "0"},
+                       {"Settings/Editor File", "vim"}});
+    }
+};
+
+TEST_F(TitleMonthSeven, StopsAtTheBadKeyAndResets)
+{
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].title, QStringLiteral("Pelkora - Initialisation"));
+    EXPECT_TRUE(fakes.messages.shown[0].text.startsWith(QStringLiteral("The Configuration File is Corrupt - \r\n")));
+    EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Exclamation);
+    // Keys before the bad one were applied; the rest kept their first states.
+    EXPECT_FALSE(main().chkDeletions->isChecked());
+    EXPECT_TRUE(prefs().optTitleDay[1]->isChecked());
+    EXPECT_TRUE(prefs().optTitleYear[1]->isChecked());
+    EXPECT_EQ(prefs().txtFileEditor->text(), QStringLiteral("test-editor"));
+    EXPECT_TRUE(storedKeys().isEmpty());
+    // The stored program read before the fault stays; the file is fresh.
+    EXPECT_EQ(state().selectionList.count(), 1);
+    EXPECT_EQ(read(listingPath()), freshListingBytes());
+}
+
+class ShortListing : public ConfiguredStart {
+    void prepare() override
+    {
+        write(listingPath(), kBytes);
+        storeSettings({{"Settings/High Bit Filter", "1"}});
+    }
+
+public:
+    const QByteArray kBytes = "[LISTINGS]\r\nList Count=03\r\n\"A\",\"/a\",\"\",1\r\n\"B\",\"/b\",\"\",2\r\n\r\n";
+};
+
+TEST_F(ShortListing, KeepsTheDamagedFileAndWhatWasRead)
+{
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(read(listingPath() + QStringLiteral(".bad")), kBytes);
+    EXPECT_EQ(read(listingPath()), freshListingBytes());
+    EXPECT_EQ(main().lstSelection->count(), 2);
+    EXPECT_FALSE(main().chkHighBitFilter->isChecked());
+    EXPECT_TRUE(storedKeys().isEmpty());
+    program->quitProgram();
+    // Sorted by launch count at start-up, so B comes first.
+    EXPECT_EQ(read(listingPath()), "[LISTINGS]\r\nList Count=02\r\n\"B\",\"/b\",\"\",2\r\n\"A\",\"/a\",\"\",1\r\n\r\n");
+}
+
+class OddValues : public ConfiguredStart {
+    void prepare() override
+    {
+        write(listingPath(), freshListingBytes());
+        storeSettings({{"Settings/Screen Size", "f"},
+                       {"Settings/Editor File", " "},
+                       {"Settings/File Types", "*.doc"},
+                       {"Settings/Start Minimised", "Y"}});
+    }
+};
+
+TEST_F(OddValues, AreReadAsTheirRulesSay)
+{
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_TRUE(main().mnuFull->isChecked());
+    EXPECT_EQ(prefs().txtFileEditor->text(), QStringLiteral("test-editor"));
+    EXPECT_TRUE(main().isMinimized());
+    EXPECT_TRUE(state().saveFileTypes);
+    EXPECT_EQ(main().fleCurrent->patterns().text(), QStringLiteral("*.doc"));
+    EXPECT_EQ(prefs().txtFileTypes->text(), QStringLiteral("*.doc"));
+
+    // With saving of file types off, the stored value is neither rewritten nor removed.
+    state().saveFileTypes = false;
+    main().fleCurrent->setPatternText(QStringLiteral("*.txt"));
+    program->quitProgram();
+    QSettings settings(settingsPath(), QSettings::IniFormat);
+    EXPECT_EQ(settings.value(QStringLiteral("Settings/File Types")), QStringLiteral("*.doc"));
+    EXPECT_EQ(settings.value(QStringLiteral("Settings/Start Minimised")), QStringLiteral("Y"));
+}
+
+} // namespace
+} // namespace pelkora
