@@ -3,7 +3,6 @@
 #include "platform/wmf/MetafileRenderer.h"
 
 #include <QBuffer>
-
 #include <QImageReader>
 
 #include <algorithm>
