@@ -42,39 +42,6 @@ protected:
         tree.file("docs/more/deep.txt", "deeper\n");
     }
 
-    int rowOf(FileListView *list, const QByteArray &name)
-    {
-        for (int row = 0; row < list->count(); ++row) {
-            if (list->name(row) == name)
-                return row;
-        }
-        ADD_FAILURE() << "no row " << name.constData();
-        return -1;
-    }
-
-    void clickFile(const QByteArray &name, FileListView *list = nullptr)
-    {
-        if (!list)
-            list = main().fleCurrent;
-        clickRow(list, rowOf(list, name));
-    }
-
-    void openDirectory(const QByteArray &name)
-    {
-        DirectoryListView *dirs = main().dirCurrent;
-        for (int row = 0; row < dirs->count(); ++row) {
-            if (dirs->row(row).name == name) {
-                const QModelIndex index = dirs->model()->index(row, 0);
-                // A widget double-click arrives after the press of its first click.
-                const QPoint centre = dirs->visualRect(index).center();
-                QTest::mouseClick(dirs->viewport(), Qt::LeftButton, {}, centre);
-                QTest::mouseDClick(dirs->viewport(), Qt::LeftButton, {}, centre);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no folder " << name.constData();
-    }
-
     QString shownText() { return main().txtDisplay3->toPlainText(); }
 };
 
@@ -241,11 +208,8 @@ TEST_F(BrowserUiTest, PatternFiltersTheActiveList)
     program->preferences().txtFileTypes->setText(QStringLiteral("*.TXT;*.ico"));
     program->preferences().chkMultiSelect->setChecked(true);
     browser().switchFileList();
-    std::vector<QByteArray> names;
-    for (int row = 0; row < main().fleMultipleCurrent->count(); ++row)
-        names.push_back(main().fleMultipleCurrent->name(row));
     // pipe.txt is a FIFO, a system file, which the options leave out.
-    EXPECT_EQ(names, (std::vector<QByteArray>{"bad\xff.txt", "icon.ico", "letter.txt"}));
+    EXPECT_EQ(names(main().fleMultipleCurrent), (std::vector<QByteArray>{"bad\xff.txt", "icon.ico", "letter.txt"}));
 }
 
 TEST_F(BrowserUiTest, AttributeOptionsApplyOnTheNextSync)

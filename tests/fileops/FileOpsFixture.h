@@ -44,38 +44,6 @@ protected:
     FileListView *single() { return main().fleCurrent; }
     FileListView *multiple() { return main().fleMultipleCurrent; }
 
-    static std::vector<QByteArray> names(const FileListView *list)
-    {
-        std::vector<QByteArray> shown;
-        for (int row = 0; row < list->count(); ++row)
-            shown.push_back(list->name(row));
-        return shown;
-    }
-
-    static int rowOf(const FileListView *list, const QByteArray &name)
-    {
-        for (int row = 0; row < list->count(); ++row) {
-            if (list->name(row) == name)
-                return row;
-        }
-        ADD_FAILURE() << "no row " << name.constData();
-        return -1;
-    }
-
-    void clickFile(const QByteArray &name) { clickRow(single(), rowOf(single(), name)); }
-
-    void openDirectory(const QByteArray &name)
-    {
-        DirectoryListView *dirs = main().dirCurrent;
-        for (int row = 0; row < dirs->count(); ++row) {
-            if (dirs->row(row).name == name) {
-                dirs->openRow(row);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no folder " << name.constData();
-    }
-
     void useMultipleList()
     {
         program->preferences().chkMultiSelect->setChecked(true);

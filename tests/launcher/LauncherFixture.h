@@ -42,16 +42,6 @@ protected:
     Launcher &launcher() { return program->launcher(); }
     std::vector<MessageRequest> &shown() { return fakes.messages.shown; }
 
-    int rowOf(FileListView *list, const QByteArray &name)
-    {
-        for (int row = 0; row < list->count(); ++row) {
-            if (list->name(row) == name)
-                return row;
-        }
-        ADD_FAILURE() << "no row " << name.constData();
-        return -1;
-    }
-
     // A double-click arrives after the press and release of its first click.
     static void doubleClickRow(QListView *list, int row, Qt::KeyboardModifiers modifiers = {})
     {

@@ -36,7 +36,6 @@ protected:
 
     void add() { main().cmdAdd->click(); }
 
-    void clickFile(const QByteArray &name) { clickRow(main().fleCurrent, rowOf(main().fleCurrent, name)); }
 
     void fill(int count)
     {

@@ -45,24 +45,10 @@ protected:
         EXPECT_FALSE(prefs().isVisible());
     }
 
-    void clickFile(const QByteArray &name)
-    {
-        FileListView *list = main().fleCurrent;
-        for (int row = 0; row < list->count(); ++row) {
-            if (list->name(row) == name)
-                return clickRow(list, row);
-        }
-        ADD_FAILURE() << "no row " << name.constData();
-    }
-
     bool listed(const QByteArray &name)
     {
-        FileListView *list = browser().activeFileList();
-        for (int row = 0; row < list->count(); ++row) {
-            if (list->name(row) == name)
-                return true;
-        }
-        return false;
+        const std::vector<QByteArray> shown = names(browser().activeFileList());
+        return std::find(shown.begin(), shown.end(), name) != shown.end();
     }
 
     // The three places of an option: main box, menu mark, Preferences box.

@@ -3,6 +3,8 @@
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "browser/Browser.h"
+#include "browser/DirectoryListView.h"
+#include "browser/FileListView.h"
 #include "fakes/FakeServices.h"
 #include "prefs/PreferencesWindow.h"
 #include "support/QtPrinters.h"
@@ -33,12 +35,56 @@ protected:
     ProgramState &state() { return program->state(); }
     Browser &browser() { return program->browser(); }
 
-    // Clicks the row that shows this name, at its place on the screen.
+    // Clicks a row at its place on the screen.
     static void clickRow(QListView *list, int row, Qt::KeyboardModifiers modifiers = {})
     {
         const QModelIndex index = list->model()->index(row, 0);
         list->scrollTo(index);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualRect(index).center());
+    }
+
+    static int rowOf(const FileListView *list, const QByteArray &name)
+    {
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->name(row) == name)
+                return row;
+        }
+        ADD_FAILURE() << "no row " << name.constData();
+        return -1;
+    }
+
+    static std::vector<QByteArray> names(const FileListView *list)
+    {
+        std::vector<QByteArray> shown;
+        for (int row = 0; row < list->count(); ++row)
+            shown.push_back(list->name(row));
+        return shown;
+    }
+
+    // Clicks the file of that name in a file list, fleCurrent unless another is given.
+    void clickFile(const QByteArray &name, FileListView *list = nullptr)
+    {
+        if (!list)
+            list = main().fleCurrent;
+        clickRow(list, rowOf(list, name));
+    }
+
+    // Opens a folder of the directory list with a double-click on its row.
+    void openDirectory(const QByteArray &name)
+    {
+        DirectoryListView *dirs = main().dirCurrent;
+        for (int row = 0; row < dirs->count(); ++row) {
+            if (dirs->row(row).name == name) {
+                const QModelIndex index = dirs->model()->index(row, 0);
+                dirs->scrollTo(index);
+                // A widget double-click arrives after the press of its first click.
+                const QPoint centre = dirs->visualRect(index).center();
+                QTest::mouseClick(dirs->viewport(), Qt::LeftButton, {}, centre);
+                QTest::mouseDClick(dirs->viewport(), Qt::LeftButton, {}, centre);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no folder " << name.constData();
     }
 
     TempTree tree;
