@@ -85,6 +85,8 @@ void Program::connectMainWindow(const ProgramContext &context)
     // Esc is the window's cancel key wherever the focus is, even when the
     // Quit button lies outside the visible window.
     keyPreview_ = std::make_unique<KeyPreview>(*main_, [this](QKeyEvent &key) {
+        if (ended_)
+            return false;
         if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier) {
             main_->cmdQuit->click();
             return true;
@@ -146,7 +148,6 @@ void Program::quitProgram()
     if (main_->mnuSaveSettings->isChecked())
         configuration_->saveAllSettings();
     main_->tmrClock->stop();
-    keyPreview_.reset();
     endProgram_();
 }
 
