@@ -6,13 +6,16 @@
 
 namespace pelkora {
 
-// The main window's Help menu and Help button, and the About box.
+// The main window's Help menu and Help button, the About box, and the
+// program's icon.
 class HelpAndAbout final : public QObject {
     Q_OBJECT
 public:
     explicit HelpAndAbout(ProgramContext context);
 
 private:
+    void showHelpTopic(qint32 topic);
+
     ProgramContext context_;
 };
 

@@ -1,13 +1,143 @@
 #include "app/ScreenLayouts.h"
 
+#include "app/MainWindow.h"
+#include "app/Twips.h"
+#include "browser/Browser.h"
+#include "browser/DirectoryListView.h"
+#include "browser/DriveList.h"
+#include "browser/FileListView.h"
+#include "browser/PathPanel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+
 namespace pelkora {
+namespace {
 
-ScreenLayouts::ScreenLayouts(ProgramContext context) : context_(context) {}
+constexpr int kFullWidth = 11205;
+constexpr int kFullHeight = 8205;
+constexpr int kHalfWidth = 6270;
+constexpr int kQuarterHeight = 4970;
 
-void ScreenLayouts::fullScreen() {}
+void moveToTop(QWidget *control, int twips)
+{
+    control->move(control->x(), twipsToPixels(twips));
+}
 
-void ScreenLayouts::halfScreen() {}
+void markIfChecked(QAction *item, const QCheckBox *box)
+{
+    if (box->isChecked())
+        item->setChecked(true);
+}
 
-void ScreenLayouts::quarterScreen() {}
+void disableAndUncheck(QAction *item)
+{
+    item->setEnabled(false);
+    item->setChecked(false);
+}
+
+} // namespace
+
+ScreenLayouts::ScreenLayouts(ProgramContext context) : context_(context), outerSize_(context.main)
+{
+    connectCommand(context_.main.mnuFull, &ScreenLayouts::fullScreen);
+    connectCommand(context_.main.mnuHalf, &ScreenLayouts::halfScreen);
+    connectCommand(context_.main.mnuQuarter, &ScreenLayouts::quarterScreen);
+}
+
+void ScreenLayouts::connectCommand(QAction *item, void (ScreenLayouts::*command)())
+{
+    // Qt flips a checkable item's mark before the click reaches us; the marks
+    // are the layout's state and only the commands change them.
+    connect(item, &QAction::triggered, this, [this, item, command](bool checked) {
+        item->setChecked(!checked);
+        (this->*command)();
+    });
+}
+
+void ScreenLayouts::fullScreen()
+{
+    MainWindow &m = context_.main;
+    outerSize_.setWidth(twipsToPixels(kFullWidth));
+    if (m.mnuQuarter->isChecked()) {
+        showBrowserLists(true);
+        moveStoredPrograms(3360, 6900, 6960);
+        outerSize_.setHeight(twipsToPixels(kFullHeight));
+        m.mnuQuarter->setChecked(false);
+    } else {
+        m.mnuHalf->setChecked(false);
+    }
+    m.mnuFull->setChecked(true);
+    markIfChecked(m.mnuDisplayExecutableFiles, m.chkExecutable);
+    markIfChecked(m.mnuHighBitFilter, m.chkHighBitFilter);
+    markIfChecked(m.mnuConfirmDeletions, m.chkDeletions);
+    m.mnuConfirmDeletions->setEnabled(true);
+    m.mnuDisplayExecutableFiles->setEnabled(true);
+    m.mnuHighBitFilter->setEnabled(true);
+    enableFileDisplayItems();
+}
+
+void ScreenLayouts::halfScreen()
+{
+    MainWindow &m = context_.main;
+    fullScreen();
+    // The right column now lies outside the window; its controls stay shown.
+    outerSize_.setWidth(twipsToPixels(kHalfWidth));
+    m.mnuHalf->setChecked(true);
+    m.mnuFull->setChecked(false);
+    disableAndUncheck(m.mnuDisplayExecutableFiles);
+    disableAndUncheck(m.mnuHighBitFilter);
+    markIfChecked(m.mnuConfirmDeletions, m.chkDeletions);
+    m.mnuConfirmDeletions->setEnabled(true);
+    enableFileDisplayItems();
+}
+
+void ScreenLayouts::quarterScreen()
+{
+    MainWindow &m = context_.main;
+    halfScreen();
+    showBrowserLists(false);
+    moveStoredPrograms(120, 3660, 3720);
+    outerSize_.setHeight(twipsToPixels(kQuarterHeight));
+    m.mnuHalf->setChecked(false);
+    m.mnuQuarter->setChecked(true);
+    for (QAction *item : {m.mnuHighBitFilter, m.mnuConfirmDeletions, m.mnuDisplayExecutableFiles,
+                          m.mnuExclusiveDisplay, m.mnuArchiveFiles, m.mnuHiddenFiles, m.mnuReadOnlyfiles,
+                          m.mnuSystemFiles})
+        disableAndUncheck(item);
+}
+
+void ScreenLayouts::showBrowserLists(bool shown)
+{
+    MainWindow &m = context_.main;
+    m.drvCurrent->setVisible(shown);
+    m.dirCurrent->setVisible(shown);
+    context_.browser.activeFileList()->setVisible(shown);
+}
+
+void ScreenLayouts::moveStoredPrograms(int listTop, int panelTop, int buttonTop)
+{
+    MainWindow &m = context_.main;
+    moveToTop(m.lstSelection, listTop);
+    moveToTop(m.pnlPath, panelTop);
+    for (QPushButton *button : {m.cmdAdd, m.cmdEdit, m.cmdClear})
+        moveToTop(button, buttonTop);
+}
+
+void ScreenLayouts::enableFileDisplayItems()
+{
+    MainWindow &m = context_.main;
+    const struct {
+        QAction *item;
+        int box;
+    } items[] = {{m.mnuExclusiveDisplay, 0}, {m.mnuArchiveFiles, 2}, {m.mnuHiddenFiles, 4},
+                 {m.mnuReadOnlyfiles, 1}, {m.mnuSystemFiles, 3}};
+    for (const auto &[item, box] : items) {
+        item->setEnabled(true);
+        markIfChecked(item, m.chkFileDisplayOptions[box]);
+    }
+}
 
 } // namespace pelkora

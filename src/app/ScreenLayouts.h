@@ -1,12 +1,16 @@
 #pragma once
 
+#include "app/OuterWindowSize.h"
 #include "app/ProgramContext.h"
 
 #include <QObject>
 
+class QAction;
+
 namespace pelkora {
 
-// The Full, Half and Quarter Screen layouts of the main window.
+// The Full, Half and Quarter Screen layouts of the main window. The menu
+// marks of the three commands tell which layout is current.
 class ScreenLayouts final : public QObject {
     Q_OBJECT
 public:
@@ -17,7 +21,13 @@ public:
     void quarterScreen();
 
 private:
+    void connectCommand(QAction *item, void (ScreenLayouts::*command)());
+    void showBrowserLists(bool shown);
+    void moveStoredPrograms(int listTop, int panelTop, int buttonTop);
+    void enableFileDisplayItems();
+
     ProgramContext context_;
+    OuterWindowSize outerSize_;
 };
 
 } // namespace pelkora

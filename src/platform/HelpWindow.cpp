@@ -5,11 +5,19 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+// The help lives in the static library; nothing else would pull its resource
+// into the program.
+static void loadHelpResource()
+{
+    Q_INIT_RESOURCE(help);
+}
+
 namespace pelkora {
 namespace {
 
 QString helpDocument()
 {
+    loadHelpResource();
     QFile file(QStringLiteral(":/help/help.html"));
     if (!file.open(QIODevice::ReadOnly))
         return {};

@@ -1,4 +1,6 @@
 #include "app/Configuration.h"
+#include "browser/DirectoryListView.h"
+#include "browser/DriveList.h"
 #include "app/ListingFormat.h"
 #include "browser/FileListView.h"
 #include "browser/FileTypes.h"
@@ -241,6 +243,26 @@ TEST_F(OddValues, AreReadAsTheirRulesSay)
     QSettings settings(settingsPath(), QSettings::IniFormat);
     EXPECT_EQ(settings.value(QStringLiteral("Settings/File Types")), QStringLiteral("*.doc"));
     EXPECT_EQ(settings.value(QStringLiteral("Settings/Start Minimised")), QStringLiteral("Y"));
+}
+
+class QuarterWithMultipleSelection : public ConfiguredStart {
+    void prepare() override
+    {
+        write(listingPath(), freshListingBytes());
+        storeSettings({{"Settings/Screen Size", "Q"}, {"Settings/Multiple Selection", "1"}});
+    }
+};
+
+TEST_F(QuarterWithMultipleSelection, HidesTheListsUntilFullScreenShowsTheActiveOne)
+{
+    EXPECT_TRUE(main().mnuQuarter->isChecked());
+    for (QWidget *list : {static_cast<QWidget *>(main().drvCurrent), static_cast<QWidget *>(main().dirCurrent),
+                          static_cast<QWidget *>(main().fleCurrent), static_cast<QWidget *>(main().fleMultipleCurrent)})
+        EXPECT_FALSE(list->isVisible()) << list->objectName().toStdString();
+    main().mnuFull->trigger();
+    EXPECT_TRUE(main().fleMultipleCurrent->isVisible());
+    EXPECT_FALSE(main().fleCurrent->isVisible());
+    EXPECT_TRUE(main().dirCurrent->isVisible());
 }
 
 } // namespace

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The install puts the program, its menu entry and its icons where a desktop
+# finds them: bin/, share/applications and the hicolor icon theme.
+set -euo pipefail
+BUILD=${1:?usage: $0 BUILD-DIRECTORY}
+PREFIX=$(mktemp -d)
+trap 'rm -rf "$PREFIX"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+cmake --install "$BUILD" --prefix "$PREFIX" >/dev/null
+[[ -x $PREFIX/bin/pelkora ]] || fail "no program in bin/"
+
+entry=$PREFIX/share/applications/pelkora.desktop
+[[ -f $entry ]] || fail "no pelkora.desktop in share/applications"
+[[ $(head -n1 "$entry") == "[Desktop Entry]" ]] || fail "pelkora.desktop does not start with its group"
+for line in Type=Application Name=Pelkora Exec=pelkora Icon=pelkora; do
+  grep -qx "$line" "$entry" || fail "pelkora.desktop lacks $line"
+done
+
+# Each PNG holds the size its folder names (width and height of the IHDR chunk).
+for size in 16 24 32 48 64 128 256; do
+  icon=$PREFIX/share/icons/hicolor/${size}x${size}/apps/pelkora.png
+  [[ -f $icon ]] || fail "no ${size}x${size} icon"
+  read -r w0 w1 w2 w3 h0 h1 h2 h3 < <(od -An -tu1 -j16 -N8 "$icon")
+  width=$(((w0 << 24) | (w1 << 16) | (w2 << 8) | w3))
+  height=$(((h0 << 24) | (h1 << 16) | (h2 << 8) | h3))
+  [[ $width -eq $size && $height -eq $size ]] || fail "the ${size}x${size} icon is ${width}x${height}"
+done
+[[ -f $PREFIX/share/icons/hicolor/scalable/apps/pelkora.svg ]] || fail "no scalable icon"
+echo "PASS: program, menu entry and icons installed"

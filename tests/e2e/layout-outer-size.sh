@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Each Screen Size command gives the window its outer size, frame and title
+# bar included, on a real window manager.
+source "$(dirname "$0")/lib.sh"
+start_x
+start_pelkora
+activate
+
+# Outer sizes in pixels: 15 twips to a pixel.
+FULL_WIDTH=747 HALF_WIDTH=418 FULL_HEIGHT=547 QUARTER_HEIGHT=331
+
+# Options > Screen Size > the command with this access key.
+choose() {
+  xdotool key --clearmodifiers alt+o
+  sleep 0.3
+  xdotool key --clearmodifiers s
+  sleep 0.3
+  xdotool key --clearmodifiers "$1"
+  sleep 0.8
+}
+
+# expect_size WHAT WIDTH [HEIGHT]
+expect_size() {
+  local left top width height
+  read -r left top width height < <(frame_geometry)
+  [[ $width -eq $2 ]] || fail "$1: the frame is $width wide, not $2"
+  [[ -z ${3:-} || $height -eq $3 ]] || fail "$1: the frame is $height high, not $3"
+  echo "$1: ${width}x${height}"
+}
+
+expect_size "at start" $FULL_WIDTH
+read -r _ _ _ start_height < <(frame_geometry)
+choose h
+expect_size "half" $HALF_WIDTH "$start_height"
+choose f
+expect_size "half, then full" $FULL_WIDTH "$start_height"
+choose q
+expect_size "quarter" $HALF_WIDTH $QUARTER_HEIGHT
+choose f
+expect_size "quarter, then full" $FULL_WIDTH $FULL_HEIGHT
+echo "PASS: every command gave its outer size"
