@@ -40,6 +40,7 @@ QPlainTextEdit *previewTextPane(const char *name, QWidget *parent, bool wrap)
     // Text files read best in a fixed-width face.
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSize(9);
+    fixed.setBold(false);
     pane->setFont(fixed);
     pane->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     const Qt::ScrollBarPolicy bars = wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn;
