@@ -1,5 +1,7 @@
 #include "app/DurableFile.h"
 
+#include "platform/PosixFiles.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -18,6 +20,15 @@ bool fail(QString *error, const QString &path)
     return false;
 }
 
+// Removes the temporary file and reports the error that stopped the write.
+bool failDiscarding(const QByteArray &temporary, QString *error, const QString &path)
+{
+    const int reported = errno;
+    ::unlink(temporary.constData());
+    errno = reported;
+    return fail(error, path);
+}
+
 bool syncPath(const QByteArray &path, int flags)
 {
     const int fd = ::open(path.constData(), flags | O_CLOEXEC);
@@ -28,40 +39,14 @@ bool syncPath(const QByteArray &path, int flags)
     return synced;
 }
 
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    const char *data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        left -= n;
-    }
-    return true;
-}
-
 } // namespace
 
 bool replaceFileDurably(const QString &temporaryPath, const QString &path, QString *error)
 {
     const QByteArray from = QFile::encodeName(temporaryPath);
     const QByteArray to = QFile::encodeName(path);
-    if (!syncPath(from, O_RDONLY)) {
-        const int saved = errno;
-        ::unlink(from.constData());
-        errno = saved;
-        return fail(error, path);
-    }
-    if (::rename(from.constData(), to.constData()) != 0) {
-        const int saved = errno;
-        ::unlink(from.constData());
-        errno = saved;
-        return fail(error, path);
-    }
+    if (!syncPath(from, O_RDONLY) || ::rename(from.constData(), to.constData()) != 0)
+        return failDiscarding(from, error, path);
     // The rename itself is only durable once the folder is synced.
     syncPath(QFile::encodeName(QFileInfo(path).absolutePath()), O_RDONLY | O_DIRECTORY);
     return true;
@@ -74,17 +59,12 @@ bool writeFileDurably(const QString &path, const QByteArray &bytes, QString *err
     const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0)
         return fail(error, path);
-    bool written = writeAll(fd, bytes);
-    int reported = errno;
-    if (::close(fd) != 0 && written) {
-        written = false;
-        reported = errno;
+    if (!writeFully(fd, bytes.constData(), size_t(bytes.size()))) {
+        ::close(fd);
+        return failDiscarding(name, error, path);
     }
-    if (!written) {
-        ::unlink(name.constData());
-        errno = reported;
-        return fail(error, path);
-    }
+    if (::close(fd) != 0)
+        return failDiscarding(name, error, path);
     return replaceFileDurably(temporary, path, error);
 }
 

@@ -14,8 +14,6 @@ public:
     explicit HelpAndAbout(ProgramContext context);
 
 private:
-    void showHelpTopic(qint32 topic);
-
     ProgramContext context_;
 };
 

@@ -24,15 +24,14 @@ public:
 
     // fleMultipleCurrent while multiple selection is on, else fleCurrent.
     FileListView *activeFileList() const;
-    // The attribute flags the five File Display Options ask for.
-    AttributeFlags flagsFromOptions() const;
-
     void driveChange(const QByteArray &directory);
     void syncFileList();
     void showSelectedFile(FileListView *list);
     void switchFileList();
 
 private:
+    // The attribute flags the five File Display Options ask for.
+    AttributeFlags flagsFromOptions() const;
     PreviewPane previewPane() const;
     bool quarterLayout() const;
 

@@ -135,7 +135,7 @@ std::vector<QByteArray> listFiles(const QByteArray &directory, const FilePattern
         if (wantReadOnly && kind != EntryKind::Missing) {
             if (!statted && ::fstatat(stream.fd(), entry->d_name, &status, 0) != 0)
                 continue;  // vanished while listing
-            attributes.readOnly = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+            attributes.readOnly = isReadOnlyMode(status.st_mode);
         }
         if (isListed(attributes, flags))
             names.push_back(name);

@@ -1,5 +1,7 @@
 #include "browser/FileAttributes.h"
 
+#include <sys/stat.h>
+
 namespace pelkora {
 
 bool isListed(const FileAttributes &attributes, const AttributeFlags &flags)
@@ -12,6 +14,17 @@ bool isListed(const FileAttributes &attributes, const AttributeFlags &flags)
         return true;
     const bool hasAny = attributes.readOnly || attributes.hidden || attributes.system || attributes.archive;
     return hasAny && (!attributes.readOnly || flags.readOnly) && (!attributes.archive || flags.archive);
+}
+
+bool isReadOnlyMode(unsigned mode)
+{
+    return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool isReadOnlyFile(const QByteArray &path)
+{
+    struct stat status {};
+    return ::stat(path.constData(), &status) == 0 && isReadOnlyMode(status.st_mode);
 }
 
 bool needsReadOnlyAttribute(const AttributeFlags &flags)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 namespace pelkora {
 
 // The attributes a file list filters by, mapped onto Linux: hidden is a name
@@ -30,6 +32,13 @@ struct AttributeFlags {
 //  - With it off ("exclusive"), a file is listed only when it carries at
 //    least one attribute and every attribute it carries has its flag on.
 bool isListed(const FileAttributes &attributes, const AttributeFlags &flags);
+
+// Read-only as Linux has it: none of the write permission bits is set, the
+// same for every user, root included.
+bool isReadOnlyMode(unsigned mode);
+// The same for the file at a path (links followed); a file whose status
+// cannot be read is not read-only.
+bool isReadOnlyFile(const QByteArray &path);
 
 // Whether the filter can tell anything from the read-only attribute under
 // these flags; when not, listing needs no per-file status call for it.

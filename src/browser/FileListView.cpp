@@ -104,11 +104,6 @@ QByteArray FileListView::currentItemName() const
     return name(currentIndex().row());
 }
 
-void FileListView::setCurrentRow(int row)
-{
-    setCurrentIndex(model_.index(row));
-}
-
 std::vector<QByteArray> FileListView::selectedNames() const
 {
     QModelIndexList rows = selectionModel()->selectedIndexes();

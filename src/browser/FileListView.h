@@ -49,7 +49,6 @@ public:
     QByteArray name(int row) const;
     // The current item's name; empty when there is none.
     QByteArray currentItemName() const;
-    void setCurrentRow(int row);
     // The selected names in list order (extended selection).
     std::vector<QByteArray> selectedNames() const;
 

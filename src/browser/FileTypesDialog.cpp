@@ -1,5 +1,6 @@
 #include "browser/FileTypesDialog.h"
 
+#include "app/HelpTopic.h"
 #include "app/ProgramState.h"
 #include "app/CentreOnScreen.h"
 #include "app/ProgramFont.h"
@@ -7,7 +8,6 @@
 #include "browser/Browser.h"
 #include "browser/FileListView.h"
 #include "browser/FileTypes.h"
-#include "platform/HelpViewer.h"
 #include "platform/MessageBoxes.h"
 
 #include <QCheckBox>
@@ -89,10 +89,8 @@ FileTypesDialog::FileTypesDialog(ProgramContext context, QWidget *parent)
     connect(chkSaveFileTypes, &QCheckBox::toggled, this, [this](bool on) { context_.state.saveFileTypes = on; });
     connect(cmdFileOpenOK, &QPushButton::clicked, this, &FileTypesDialog::ok);
     connect(cmdFileOpenCancel, &QPushButton::clicked, this, &FileTypesDialog::reject);
-    connect(cmdHelp, &QPushButton::clicked, this, [this] {
-        context_.state.helpContextId = kHelpTopic;
-        context_.services.help.showHelpTopic(context_.state.helpContextId);
-    });
+    connect(cmdHelp, &QPushButton::clicked, this,
+            [this] { showHelpTopic(context_.state, context_.services.help, kHelpTopic); });
     txtFileOpen->installEventFilter(this);
     txtFileOpen->setFocus();
 }

@@ -1,5 +1,7 @@
 #include "fileops/FileChanges.h"
 
+#include "browser/FileAttributes.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -7,14 +9,6 @@
 #include <unistd.h>
 
 namespace pelkora {
-namespace {
-
-bool hasWriteBit(mode_t mode)
-{
-    return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
-}
-
-} // namespace
 
 bool deleteFileIfAllowed(const QByteArray &path)
 {
@@ -24,7 +18,7 @@ bool deleteFileIfAllowed(const QByteArray &path)
     // A link is judged by its target, as the file list shows it; a link the
     // user browsed into as a directory is no file to delete.
     struct stat target {};
-    if (::stat(path.constData(), &target) == 0 && (S_ISDIR(target.st_mode) || !hasWriteBit(target.st_mode)))
+    if (::stat(path.constData(), &target) == 0 && (S_ISDIR(target.st_mode) || isReadOnlyMode(target.st_mode)))
         return false;
     return ::unlink(path.constData()) == 0;
 }

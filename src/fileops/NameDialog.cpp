@@ -1,8 +1,8 @@
 #include "fileops/NameDialog.h"
 
+#include "app/HelpTopic.h"
 #include "app/ProgramState.h"
 #include "app/Twips.h"
-#include "platform/HelpViewer.h"
 #include "platform/MessageBoxes.h"
 
 #include <QDialog>
@@ -65,10 +65,8 @@ NameDialogControls buildNameDialog(QDialog &dialog, const NameDialogPlan &plan, 
 
     QObject::connect(controls.cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     const qint32 topic = plan.helpTopic;
-    QObject::connect(controls.help, &QPushButton::clicked, &dialog, [&state, &help, topic] {
-        state.helpContextId = topic;
-        help.showHelpTopic(state.helpContextId);
-    });
+    QObject::connect(controls.help, &QPushButton::clicked, &dialog,
+                     [&state, &help, topic] { showHelpTopic(state, help, topic); });
     centreOnScreen(dialog);
     return controls;
 }

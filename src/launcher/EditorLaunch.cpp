@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/ProgramState.h"
 #include "browser/DirectoryListView.h"
+#include "browser/FileAttributes.h"
 #include "browser/FileListView.h"
 #include "browser/FileViewer.h"
 #include "browser/Paths.h"
@@ -14,20 +15,10 @@
 #include <QFile>
 #include <QLineEdit>
 
-#include <sys/stat.h>
-
 namespace pelkora {
 namespace {
 
 constexpr int kRightButton = 2;
-
-// Read-only as the file lists mean it: none of the write permission bits set.
-// A file whose status cannot be read is not read-only.
-bool isReadOnlyFile(const QByteArray &path)
-{
-    struct stat status {};
-    return ::stat(path.constData(), &status) == 0 && (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-}
 
 } // namespace
 

@@ -1,12 +1,12 @@
 #include "launcher/SelectionEditDialog.h"
 
+#include "app/HelpTopic.h"
 #include "app/CentreOnScreen.h"
 #include "app/MainWindow.h"
 #include "app/ProgramState.h"
 #include "app/Twips.h"
 #include "browser/Paths.h"
 #include "launcher/LaunchCountText.h"
-#include "platform/HelpViewer.h"
 
 #include <QFile>
 #include <QLabel>
@@ -79,10 +79,8 @@ SelectionEditDialog::SelectionEditDialog(ProgramContext context, SelectionEntry 
 
     connect(cmdOK, &QPushButton::clicked, this, &SelectionEditDialog::ok);
     connect(cmdCancel, &QPushButton::clicked, this, &SelectionEditDialog::reject);
-    connect(cmdHelp, &QPushButton::clicked, this, [this] {
-        context_.state.helpContextId = kHelpTopic;
-        context_.services.help.showHelpTopic(context_.state.helpContextId);
-    });
+    connect(cmdHelp, &QPushButton::clicked, this,
+            [this] { showHelpTopic(context_.state, context_.services.help, kHelpTopic); });
     txtDescription->setFocus();
 }
 

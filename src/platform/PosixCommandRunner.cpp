@@ -1,5 +1,7 @@
 #include "platform/PosixCommandRunner.h"
 
+#include "platform/PosixFiles.h"
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -15,39 +17,12 @@ struct SpawnReport {
     int error = 0;
 };
 
-// Repeats a read or a write until every byte has moved; false on an error or
-// an early end.
-template <typename Byte, typename Transfer>
-bool transferAll(int fd, Byte *data, size_t size, Transfer transfer)
-{
-    while (size > 0) {
-        const ssize_t n = transfer(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= size_t(n);
-    }
-    return true;
-}
-
-bool writeAll(int fd, const void *data, size_t size)
-{
-    return transferAll(fd, static_cast<const char *>(data), size, ::write);
-}
-
-bool readAll(int fd, void *data, size_t size)
-{
-    return transferAll(fd, static_cast<char *>(data), size, ::read);
-}
-
 // Runs in the grandchild after fork: only async-signal-safe calls.
 [[noreturn]] void execProgram(char *const argv[], const char *directory, int errorPipe)
 {
     if (directory && *directory && ::chdir(directory) != 0) {
         const int error = errno;
-        writeAll(errorPipe, &error, sizeof error);
+        writeFully(errorPipe, &error, sizeof error);
         ::_exit(127);
     }
     sigset_t none;
@@ -55,7 +30,7 @@ bool readAll(int fd, void *data, size_t size)
     sigprocmask(SIG_SETMASK, &none, nullptr);
     ::execvp(argv[0], argv);
     const int error = errno;
-    writeAll(errorPipe, &error, sizeof error);
+    writeFully(errorPipe, &error, sizeof error);
     ::_exit(127);
 }
 
@@ -93,7 +68,7 @@ std::optional<qint64> PosixCommandRunner::start(const ProgramArguments &argument
         SpawnReport report;
         if (::pipe2(execPipe, O_CLOEXEC) != 0) {
             report.error = errno;
-            writeAll(reportPipe[1], &report, sizeof report);
+            writeFully(reportPipe[1], &report, sizeof report);
             ::_exit(1);
         }
         const pid_t program = ::fork();
@@ -109,16 +84,16 @@ std::optional<qint64> PosixCommandRunner::start(const ProgramArguments &argument
         } else {
             int error = 0;
             // The pipe closes without data when exec succeeded.
-            if (readAll(execPipe[0], &error, sizeof error))
+            if (readFully(execPipe[0], &error, sizeof error))
                 report.error = error;
         }
-        writeAll(reportPipe[1], &report, sizeof report);
+        writeFully(reportPipe[1], &report, sizeof report);
         ::_exit(0);
     }
 
     ::close(reportPipe[1]);
     SpawnReport report;
-    const bool reported = readAll(reportPipe[0], &report, sizeof report);
+    const bool reported = readFully(reportPipe[0], &report, sizeof report);
     ::close(reportPipe[0]);
     while (::waitpid(intermediate, nullptr, 0) < 0 && errno == EINTR) {
     }

@@ -8,6 +8,35 @@
 
 namespace pelkora {
 
+namespace {
+
+template <typename Byte, typename Transfer>
+bool transferAll(int fd, Byte *data, size_t size, Transfer transfer)
+{
+    while (size > 0) {
+        const ssize_t n = transfer(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
+} // namespace
+
+bool writeFully(int fd, const void *data, size_t size)
+{
+    return transferAll(fd, static_cast<const char *>(data), size, ::write);
+}
+
+bool readFully(int fd, void *data, size_t size)
+{
+    return transferAll(fd, static_cast<char *>(data), size, ::read);
+}
+
 QByteArray currentWorkingDirectory()
 {
     std::vector<char> buffer(4096);

@@ -6,10 +6,15 @@
 
 namespace pelkora {
 
+namespace {
+
+// The first bytes of an ELF binary or of a script with a "#!" line.
 bool looksLikeProgram(const QByteArray &head)
 {
     return head.startsWith("\x7f" "ELF") || head.startsWith("#!");
 }
+
+} // namespace
 
 bool isStartableProgram(const QByteArray &path)
 {

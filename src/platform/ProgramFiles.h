@@ -8,7 +8,4 @@ namespace pelkora {
 // binary or a script with a "#!" line.
 bool isStartableProgram(const QByteArray &path);
 
-// True when the first bytes of a file mark it as a program.
-bool looksLikeProgram(const QByteArray &head);
-
 } // namespace pelkora

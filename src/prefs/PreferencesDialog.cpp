@@ -1,10 +1,10 @@
 #include "prefs/PreferencesDialog.h"
 
+#include "app/HelpTopic.h"
 #include "app/MainWindow.h"
 #include "app/ProgramState.h"
 #include "browser/FileTypes.h"
 #include "browser/FileTypesDialog.h"
-#include "platform/HelpViewer.h"
 #include "prefs/EditorName.h"
 #include "prefs/PreferencesWindow.h"
 
@@ -107,8 +107,7 @@ void PreferencesDialog::help()
     const int tab = context_.preferences.tabTitle->currentIndex();
     if (tab < 0 || tab > 2)
         return;
-    context_.state.helpContextId = topics[tab];
-    context_.services.help.showHelpTopic(context_.state.helpContextId);
+    showHelpTopic(context_.state, context_.services.help, topics[tab]);
 }
 
 } // namespace pelkora

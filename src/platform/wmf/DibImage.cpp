@@ -1,5 +1,6 @@
 #include "platform/wmf/DibImage.h"
 
+#include "platform/picture/PictureDecoder.h"
 #include "platform/wmf/MetafileRecords.h"
 
 #include <QBuffer>
@@ -13,7 +14,6 @@ constexpr quint32 kInfoHeaderSize = 40;
 constexpr quint32 kBitFields = 3;
 constexpr quint32 kAlphaBitFields = 6;
 constexpr qsizetype kFileHeaderSize = 14;
-constexpr int kAllocationLimitMiB = 64;
 constexpr qint64 kMaxDibPixels = 16LL * 1024 * 1024;
 
 qsizetype paletteEntries(quint16 bitCount, quint32 colorsUsed)
@@ -79,7 +79,7 @@ QImage decodeDib(QByteArrayView dib)
     QBuffer buffer(&file);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
-    reader.setAllocationLimit(kAllocationLimitMiB);
+    reader.setAllocationLimit(kPictureAllocationLimitMiB);
     return reader.read();
 }
 
