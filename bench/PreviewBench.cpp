@@ -37,7 +37,7 @@ QByteArray gibFile(const char *name, bool lines)
     return path;
 }
 
-void gatherBenchmark(benchmark::State &state, const QByteArray &path)
+void gatherBenchmark(benchmark::State &state, const QByteArray &path, bool highBitFilter = false)
 {
     qint64 bytesRead = 0;
     for (auto _ : state) {
@@ -49,7 +49,7 @@ void gatherBenchmark(benchmark::State &state, const QByteArray &path)
                 bytesRead += std::max<qint64>(n, 0);
                 return n;
             },
-            false);
+            highBitFilter);
         benchmark::DoNotOptimize(text);
     }
     state.counters["bytes_read"] = double(bytesRead);
@@ -68,5 +68,13 @@ void BM_PreviewOfGibSingleLineFile(benchmark::State &state)
     gatherBenchmark(state, path);
 }
 BENCHMARK(BM_PreviewOfGibSingleLineFile)->Unit(benchmark::kMicrosecond);
+
+// The filter drops every byte of the sparse file: only the read limit stops it.
+void BM_PreviewOfGibSparseFileFiltered(benchmark::State &state)
+{
+    static const QByteArray path = gibFile("sparse.bin", false);
+    gatherBenchmark(state, path, true);
+}
+BENCHMARK(BM_PreviewOfGibSparseFileFiltered)->Unit(benchmark::kMicrosecond);
 
 } // namespace

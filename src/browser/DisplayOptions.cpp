@@ -54,7 +54,7 @@ void DisplayOptions::mainFileDisplayChanged(const OptionPlaces &option)
     option.menu->setChecked(isOn(option.main));
     if (context_.state.fromPreferences)
         return;
-    setOn(option.preferences, isOn(option.main));
+    copyState(option.preferences, option.main);
     context_.state.fromPreferences = false;
 }
 
@@ -63,7 +63,7 @@ void DisplayOptions::mainPreviewOptionChanged(const OptionPlaces &option)
     showCurrentFileAgain();
     option.menu->setChecked(isOn(option.main));
     if (!context_.state.fromPreferences) {
-        setOn(option.preferences, isOn(option.main));
+        copyState(option.preferences, option.main);
         context_.state.fromPreferences = false;
     }
 }
@@ -72,14 +72,14 @@ void DisplayOptions::preferencesBoxChanged(const OptionPlaces &option)
 {
     // The main window's handler sees the flag and does not write back.
     context_.state.fromPreferences = true;
-    setOn(option.main, isOn(option.preferences));
+    copyState(option.main, option.preferences);
 }
 
 void DisplayOptions::menuChosen(const OptionPlaces &option, bool fileDisplay)
 {
     toggle(option.main);
     if (option.main == highBitFilter_.main && !context_.state.fromPreferences)
-        setOn(option.preferences, isOn(option.main));
+        copyState(option.preferences, option.main);
     if (fileDisplay)
         mainFileDisplayChanged(option);
     else

@@ -59,8 +59,7 @@ void FileListView::setDirectoryAndFlags(const QByteArray &directory, const Attri
 
 void FileListView::setPatternText(const QString &text)
 {
-    if (text == patterns_.text())
-        return;
+    // Even the same pattern reads the directory again: files may have come since.
     patterns_ = FilePatterns(text);
     reread(true);
 }

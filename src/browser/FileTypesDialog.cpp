@@ -11,6 +11,8 @@
 #include "platform/MessageBoxes.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,21 +38,19 @@ Widget *control(QWidget *parent, const char *name, const QString &caption, int l
     return widget;
 }
 
-// Keys that are typed characters: not the dialog's Enter and Esc, not keys
-// that move the focus or edit without a character.
-bool isTypedCharacter(const QKeyEvent &key)
+// The text a key puts into the box: printable text typed without Ctrl, as
+// the line edit inserts it, or the clipboard for a paste. Editing keys (undo,
+// cut, copy, select all, Backspace, Delete, arrows) and Enter, Esc and Tab
+// insert nothing.
+QString insertedText(const QKeyEvent &key)
 {
-    switch (key.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete:
-        return false;
-    default:
-        return !key.text().isEmpty();
-    }
+    if (key.matches(QKeySequence::Paste))
+        return QGuiApplication::clipboard()->text();
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        return {};
+    const QString text = key.text();
+    return !text.isEmpty() && text[0].isPrint() ? text : QString();
 }
 
 } // namespace
@@ -84,7 +84,7 @@ FileTypesDialog::FileTypesDialog(ProgramContext context, QWidget *parent)
     centreOnScreen(this);
     if (context_.state.saveFileTypes)
         chkSaveFileTypes->setChecked(true);
-    txtFileOpen->setText(context_.browser.activeFileList()->patterns().text());
+    showPattern(context_.browser.activeFileList()->patterns().text());
 
     connect(chkSaveFileTypes, &QCheckBox::toggled, this, [this](bool on) { context_.state.saveFileTypes = on; });
     connect(cmdFileOpenOK, &QPushButton::clicked, this, &FileTypesDialog::ok);
@@ -97,19 +97,15 @@ FileTypesDialog::FileTypesDialog(ProgramContext context, QWidget *parent)
 
 bool FileTypesDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtFileOpen) {
-        if (event->type() == QEvent::FocusIn)
-            patternBoxFocused();
-        else if (event->type() == QEvent::KeyPress)
-            return keyTyped(*static_cast<QKeyEvent *>(event));
-    }
+    if (watched == txtFileOpen && event->type() == QEvent::KeyPress)
+        keyTyped(*static_cast<QKeyEvent *>(event));
     return QDialog::eventFilter(watched, event);
 }
 
-void FileTypesDialog::patternBoxFocused()
+void FileTypesDialog::showPattern(const QString &pattern)
 {
-    // Typing not confirmed with OK is thrown away whenever the box is entered.
-    const QString pattern = context_.browser.activeFileList()->patterns().text();
+    // Set once: what the user types stays until OK or Cancel, whatever
+    // takes the focus or the activation in between.
     txtFileOpen->setText(pattern);
     if (pattern.size() >= 2)
         txtFileOpen->setSelection(2, int(pattern.size()) - 2);
@@ -117,18 +113,14 @@ void FileTypesDialog::patternBoxFocused()
     rememberedSave_ = chkSaveFileTypes->isChecked();
 }
 
-bool FileTypesDialog::keyTyped(const QKeyEvent &key)
+void FileTypesDialog::keyTyped(const QKeyEvent &key)
 {
-    if (!isTypedCharacter(key))
-        return false;
-    const QString text = key.text();
-    const bool valid = text == QLatin1String("\b") || (text.size() == 1 && isValidPatternCharacter(text[0]));
-    if (!valid) {
+    // The key still takes its effect after the warning.
+    if (!isValidPatternText(insertedText(key))) {
         context_.services.messages.show({QStringLiteral("Invalid File Type Character"),
                                          QStringLiteral("Pelkora - File Types"), MessageIcon::Exclamation,
                                          MessageButtons::Ok});
     }
-    return false;  // the key still takes its effect
 }
 
 void FileTypesDialog::ok()

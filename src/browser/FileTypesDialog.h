@@ -30,8 +30,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void patternBoxFocused();
-    bool keyTyped(const QKeyEvent &key);
+    void showPattern(const QString &pattern);
+    void keyTyped(const QKeyEvent &key);
     void ok();
 
     ProgramContext context_;

@@ -2,6 +2,7 @@
 
 #include "browser/PictureBox.h"
 #include "browser/PreviewText.h"
+#include "browser/Windows1252.h"
 #include "platform/PosixFiles.h"
 #include "platform/picture/PictureDecoder.h"
 
@@ -26,7 +27,8 @@ QString previewDisplayText(const QByteArray &gathered)
     // Every gathered line ends in CR LF; a text pane breaks lines on LF.
     QByteArray lines = gathered;
     lines.replace("\r\n", "\n");
-    return QString::fromUtf8(lines);
+    // Text that is not UTF-8 comes from the Windows code page.
+    return lines.isValidUtf8() ? QString::fromUtf8(lines) : fromWindows1252(lines);
 }
 
 void fileViewer(const PreviewPane &pane, const QByteArray &path, bool wordWrapOff, bool highBitFilter)

@@ -24,7 +24,8 @@ void fileViewer(const PreviewPane &pane, const QByteArray &path, bool wordWrapOf
 // cannot be decoded shows an empty picture.
 void showPicture(const PreviewPane &pane, const QByteArray &path);
 
-// The text a pane shows for gathered preview bytes.
+// The text a pane shows for gathered preview bytes: UTF-8 when the bytes
+// are valid UTF-8, else Windows-1252.
 QString previewDisplayText(const QByteArray &gathered);
 
 } // namespace pelkora

@@ -1,5 +1,6 @@
 #include "browser/PreviewText.h"
 
+#include <algorithm>
 #include <array>
 
 namespace pelkora {
@@ -65,12 +66,16 @@ std::optional<QByteArray> gatherPreviewText(const ByteReader &read, bool highBit
     LineGatherer gatherer(highBitFilter);
     std::array<char, kReadChunk> chunk;
     bool afterCR = false;
-    for (;;) {
-        const qint64 n = read(chunk.data(), qint64(chunk.size()));
+    for (qint64 total = 0; total < kPreviewReadLimit;) {
+        const qint64 n = read(chunk.data(), std::min(qint64(chunk.size()), kPreviewReadLimit - total));
         if (n < 0)
             return std::nullopt;
-        if (n == 0)
+        if (n == 0) {
+            if (gatherer.lineStarted())
+                gatherer.endLine();
             break;
+        }
+        total += n;
         for (qint64 i = 0; i < n; ++i) {
             const char c = chunk[size_t(i)];
             if (c == LF && afterCR) {
@@ -83,8 +88,6 @@ std::optional<QByteArray> gatherPreviewText(const ByteReader &read, bool highBit
                 return gatherer.take();
         }
     }
-    if (gatherer.lineStarted())
-        gatherer.endLine();
     return gatherer.take();
 }
 

@@ -42,7 +42,7 @@ void BehaviourOptions::mainBoxChanged(const OptionPlaces &option)
 {
     option.menu->setChecked(isOn(option.main));
     if (!context_.state.fromPreferences) {
-        setOn(option.preferences, isOn(option.main));
+        copyState(option.preferences, option.main);
         context_.state.fromPreferences = false;
     }
 }
@@ -50,7 +50,7 @@ void BehaviourOptions::mainBoxChanged(const OptionPlaces &option)
 void BehaviourOptions::preferencesBoxChanged(const OptionPlaces &option)
 {
     context_.state.fromPreferences = true;
-    setOn(option.main, isOn(option.preferences));
+    copyState(option.main, option.preferences);
 }
 
 } // namespace pelkora

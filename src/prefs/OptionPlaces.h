@@ -25,6 +25,13 @@ inline void setOn(QCheckBox *box, bool on)
     box->setCheckState(on ? Qt::Checked : Qt::Unchecked);
 }
 
+// A copy takes the whole state, greyed too: copying back then changes
+// nothing, so the places stay equal and no handler runs a second time.
+inline void copyState(QCheckBox *to, const QCheckBox *from)
+{
+    to->setCheckState(from->checkState());
+}
+
 inline void toggle(QCheckBox *box)
 {
     setOn(box, box->checkState() == Qt::Unchecked);

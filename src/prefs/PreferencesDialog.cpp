@@ -36,7 +36,7 @@ PreferencesDialog::PreferencesDialog(ProgramContext context) : context_(context)
     connect(w.cmdOKTab, &QPushButton::clicked, this, &PreferencesDialog::ok);
     connect(w.cmdCancelTab, &QPushButton::clicked, &w, &QDialog::reject);
     // Esc and the close box reject the dialog too: all of them are Cancel.
-    connect(&w, &QDialog::rejected, this, &PreferencesDialog::cancel);
+    connect(&w, &PreferencesWindow::cancelling, this, &PreferencesDialog::cancel);
     connect(w.cmdHelp, &QPushButton::clicked, this, &PreferencesDialog::help);
     w.txtFileTypes->installEventFilter(this);
 }

@@ -179,4 +179,10 @@ void PreferencesWindow::createTitleTab(QWidget *page)
                    QRect(120, 3600, 6435, 435), 0);
 }
 
+void PreferencesWindow::reject()
+{
+    emit cancelling();
+    QDialog::reject();
+}
+
 } // namespace pelkora

@@ -60,6 +60,13 @@ public:
     QPushButton *cmdCancelTab = nullptr;
     QPushButton *cmdHelp = nullptr;
 
+    // Cancel, Esc and the close box: the values go back while the window
+    // still shows, so a message of the restore has its window.
+    void reject() override;
+
+signals:
+    void cancelling();
+
 private:
     void createGeneralTab(QWidget *page, const QString &editor);
     void createFileDisplayTab(QWidget *page);

@@ -245,6 +245,60 @@ TEST_F(OddValues, AreReadAsTheirRulesSay)
     EXPECT_EQ(settings.value(QStringLiteral("Settings/Start Minimised")), QStringLiteral("Y"));
 }
 
+class GreyedValues : public ConfiguredStart {
+    void prepare() override
+    {
+        write(listingPath(), freshListingBytes());
+        storeSettings({{"Settings/File Deletion", "2"}, {"Settings/High Bit Filter", "2"},
+                       {"Settings/Display Executable", "2"}, {"Settings/Launch Minimise", "2"},
+                       {"Settings/Exclusive Display", "2"}, {"Settings/Read Only Files", "2"},
+                       {"Settings/Archive Files", "2"}, {"Settings/System Files", "2"},
+                       {"Settings/Hidden Files", "2"}});
+    }
+
+protected:
+    struct Option {
+        QCheckBox *main;
+        QAction *menu;
+        QCheckBox *preferences;
+    };
+    std::vector<Option> options()
+    {
+        MainWindow &m = main();
+        PreferencesWindow &p = prefs();
+        return {{m.chkDeletions, m.mnuConfirmDeletions, p.chkConfirmDeletionsTab},
+                {m.chkHighBitFilter, m.mnuHighBitFilter, p.chkHighBitFilterTab},
+                {m.chkExecutable, m.mnuDisplayExecutableFiles, p.chkDisplayExecutableFilesTab},
+                {m.chkMinimise, m.mnuMinimiseOnLaunch, p.chkMinimiseOnLaunchTab},
+                {m.chkFileDisplayOptions[0], m.mnuExclusiveDisplay, p.chkExclusiveDisplayTab},
+                {m.chkFileDisplayOptions[1], m.mnuReadOnlyfiles, p.chkReadOnlyFilesTab},
+                {m.chkFileDisplayOptions[2], m.mnuArchiveFiles, p.chkArchiveFilesTab},
+                {m.chkFileDisplayOptions[3], m.mnuSystemFiles, p.chkSystemFilesTab},
+                {m.chkFileDisplayOptions[4], m.mnuHiddenFiles, p.chkHiddenFilesTab}};
+    }
+};
+
+TEST_F(GreyedValues, KeepThePlacesInStepAndTheMirroringWorking)
+{
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_FALSE(state().fromPreferences);
+    for (const Option &o : options()) {
+        const std::string name = o.main->objectName().toStdString();
+        EXPECT_EQ(o.main->checkState(), Qt::PartiallyChecked) << name;
+        EXPECT_EQ(o.preferences->checkState(), Qt::PartiallyChecked) << name;
+        EXPECT_TRUE(o.menu->isChecked()) << name;
+    }
+    // Each menu item turns its option off in all three places.
+    for (const Option &o : options()) {
+        const std::string name = o.main->objectName().toStdString();
+        o.menu->trigger();
+        EXPECT_EQ(o.main->checkState(), Qt::Unchecked) << name;
+        EXPECT_EQ(o.preferences->checkState(), Qt::Unchecked) << name;
+        EXPECT_FALSE(o.menu->isChecked()) << name;
+        EXPECT_FALSE(state().fromPreferences) << name;
+    }
+}
+
 class QuarterWithMultipleSelection : public ConfiguredStart {
     void prepare() override
     {

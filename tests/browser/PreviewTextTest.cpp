@@ -1,10 +1,16 @@
+#include "browser/FileViewer.h"
 #include "browser/PreviewText.h"
 
+#include "platform/PosixFiles.h"
 #include "support/QtPrinters.h"
+#include "support/TempTree.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace pelkora {
 namespace {
@@ -52,6 +58,31 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"empty lines stay", "\n\n", "\r\n\r\n"},
                       LineCase{"spaces at line ends stay", "a  \n", "a  \r\n"},
                       LineCase{"bytes pass unchanged", "t\tab\xe9\n", "t\tab\xe9\r\n"}));
+
+struct DecodeCase {
+    const char *what;
+    QByteArray gathered;
+    QString shown;
+};
+
+class PreviewDecodingTest : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(PreviewDecodingTest, Decodes)
+{
+    EXPECT_EQ(previewDisplayText(GetParam().gathered), GetParam().shown) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PreviewDecodingTest,
+    ::testing::Values(DecodeCase{"ASCII", "plain\r\ntext\r\n", QStringLiteral("plain\ntext\n")},
+                      DecodeCase{"valid UTF-8 stays UTF-8", "Gr\xc3\xbc\xc3\x9f" "e\r\n", QStringLiteral(u"Grüße\n")},
+                      DecodeCase{"Latin-1", "Gr\xfc\xdf" "e aus K\xf6ln\r\n", QStringLiteral(u"Grüße aus Köln\n")},
+                      DecodeCase{"Windows quotes, dash and euro", "\x93" "x\x94 \x96 \x80" "5\r\n",
+                                 QStringLiteral(u"\u201cx\u201d \u2013 \u20ac5\n")},
+                      DecodeCase{"codes the page leaves undefined", "\x81\x8d\x8f\x90\x9d\r\n",
+                                 QStringLiteral(u"\u0081\u008d\u008f\u0090\u009d\n")},
+                      DecodeCase{"one stray byte decodes the whole text as Windows-1252",
+                                 "\xc3\xa9\r\n\xe9\r\n", QStringLiteral(u"\u00c3\u00a9\n\u00e9\n")}));
 
 TEST(PreviewText, KeepsWholeLinesBelowTheBuffer)
 {
@@ -114,6 +145,46 @@ TEST(PreviewText, ReadsBoundedAmountOfEndlessInput)
         EXPECT_LT(text->size(), kDisplayBufferSize);
         EXPECT_LE(requested, 2 * 64 * 1024) << "fill " << int(fill);
     }
+}
+
+// Counts the bytes a reader hands out.
+ByteReader counted(ByteReader read, qint64 &total)
+{
+    return [read = std::move(read), &total](char *data, qint64 size) {
+        const qint64 n = read(data, size);
+        total += std::max<qint64>(n, 0);
+        return n;
+    };
+}
+
+TEST(PreviewText, ReadsNoMoreThanTheLimitWhenTheFilterDropsEverything)
+{
+    // A line, then 64 MiB of control bytes the filter drops, then a late line.
+    const QByteArray file = "shown\n" + QByteArray(64 * 1024 * 1024, '\x01') + "\nlate\n";
+    qint64 total = 0;
+    const std::optional<QByteArray> text = gatherPreviewText(counted(readerOf(file, 1 << 20), total), true);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(*text, "shown\r\n");
+    EXPECT_EQ(total, kPreviewReadLimit);
+}
+
+TEST(PreviewText, SparseFileWithTheFilterOnReadsOnlyTheLimit)
+{
+    testing::TempTree tree;
+    const QByteArray path = tree.file("sparse.bin");
+    const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, 10LL * 1000 * 1000 * 1000), 0);
+    ::close(fd);
+
+    RegularFile file = RegularFile::open(path);
+    ASSERT_TRUE(file.isOpen());
+    qint64 total = 0;
+    const std::optional<QByteArray> text =
+        gatherPreviewText(counted([&file](char *data, qint64 size) { return file.read(data, size); }, total), true);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(*text, "");
+    EXPECT_EQ(total, kPreviewReadLimit);
 }
 
 } // namespace

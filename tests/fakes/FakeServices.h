@@ -12,6 +12,8 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <deque>
 #include <vector>
 
@@ -23,6 +25,8 @@ public:
     MessageAnswer show(const MessageRequest &request) override
     {
         shown.push_back(request);
+        if (onShow)
+            onShow(request);
         if (answers.empty())
             return request.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
         const MessageAnswer answer = answers.front();
@@ -31,6 +35,7 @@ public:
     }
     std::vector<MessageRequest> shown;
     std::deque<MessageAnswer> answers;
+    std::function<void(const MessageRequest &)> onShow;  // sees the screen while the box is up
 };
 
 class FakeShellLauncher final : public ShellLauncher {

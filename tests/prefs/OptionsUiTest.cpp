@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -136,7 +138,7 @@ TEST_F(OptionsUiTest, FileDisplayFromMainAndMenuMirrorsAndResyncs)
 TEST_F(OptionsUiTest, HighBitFilterReshowsTheFile)
 {
     clickFile("notes.txt");
-    EXPECT_EQ(main().txtDisplay3->toPlainText(), QStringLiteral("a\tb\ufffd" "c\n"));
+    EXPECT_EQ(main().txtDisplay3->toPlainText(), QStringLiteral(u"a\tb\u00e9" "c\n"));
     main().mnuHighBitFilter->trigger();
     EXPECT_TRUE(main().chkHighBitFilter->isChecked());
     EXPECT_TRUE(prefs().chkHighBitFilterTab->isChecked());
@@ -166,7 +168,7 @@ TEST_F(OptionsUiTest, WordWrapSwitchesPanes)
     EXPECT_FALSE(state().wordWrapOff);
     EXPECT_TRUE(main().txtDisplay2->isVisible());
     EXPECT_FALSE(main().txtDisplay3->isVisible());
-    EXPECT_EQ(main().txtDisplay2->toPlainText(), QStringLiteral("a\tb\ufffd" "c\n"));
+    EXPECT_EQ(main().txtDisplay2->toPlainText(), QStringLiteral(u"a\tb\u00e9" "c\n"));
     main().mnuWordWrap->trigger();
     EXPECT_TRUE(main().txtDisplay3->isVisible());
     EXPECT_FALSE(main().txtDisplay2->isVisible());
@@ -370,17 +372,74 @@ TEST_F(FileTypesUiTest, InvalidKeyWarnsAndStillTypes)
     EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Exclamation);
 }
 
-TEST_F(FileTypesUiTest, FocusReloadsAndSelectsFromTheThirdCharacter)
+TEST_F(FileTypesUiTest, OpensSelectingFromTheThirdCharacterAndFocusKeepsTheTyping)
 {
     withFileTypesOpen([&](FileTypesDialog &d) {
-        d.txtFileOpen->setText(QStringLiteral("*.doc"));
-        d.chkSaveFileTypes->setFocus();
-        QEvent focusIn(QEvent::FocusIn);
-        QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(d.txtFileOpen, &focus);
         EXPECT_EQ(d.txtFileOpen->text(), QStringLiteral("*.*"));
         EXPECT_EQ(d.txtFileOpen->selectedText(), QStringLiteral("*"));
+        d.txtFileOpen->setFocus();
+        d.txtFileOpen->setText(QStringLiteral("*."));
+        d.txtFileOpen->end(false);
+        QTest::keyClicks(d.txtFileOpen, QStringLiteral("t "));
+        // Focus coming back, as after the warning closes, keeps what was typed.
+        for (const Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::TabFocusReason, Qt::MouseFocusReason}) {
+            QFocusEvent focus(QEvent::FocusIn, reason);
+            QCoreApplication::sendEvent(d.txtFileOpen, &focus);
+        }
+        d.txtFileOpen->end(false);
+        QTest::keyClick(d.txtFileOpen, Qt::Key_X);
+        EXPECT_EQ(d.txtFileOpen->text(), QStringLiteral("*.t x"));
+        d.cmdFileOpenOK->click();
+        EXPECT_TRUE(d.isVisible());
     });
+    ASSERT_EQ(fakes.messages.shown.size(), 2u);
+    EXPECT_EQ(fakes.messages.shown[1].text, QStringLiteral("The File Types Entered are Invalid"));
+    EXPECT_EQ(main().fleCurrent->patterns().text(), QStringLiteral("*.*"));
+}
+
+TEST_F(FileTypesUiTest, EditingKeysAreNoCharactersAndAPasteIsJudgedByItsText)
+{
+    // Each with the text an X server gives the key.
+    const struct {
+        const char *what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *text;
+    } editingKeys[] = {
+        {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, "\x01"}, {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, "\x03"},
+        {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, "\x16"}, {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, "\x18"},
+        {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, "\x1a"}, {"Backspace", Qt::Key_Backspace, {}, "\b"},
+        {"Delete", Qt::Key_Delete, {}, "\x7f"},             {"Left", Qt::Key_Left, {}, ""},
+        {"Right", Qt::Key_Right, {}, ""},                    {"Up", Qt::Key_Up, {}, ""},
+        {"Down", Qt::Key_Down, {}, ""},                      {"Shift+Insert", Qt::Key_Insert, Qt::ShiftModifier, ""},
+    };
+    const auto press = [](QWidget *box, Qt::Key key, Qt::KeyboardModifiers modifiers, const char *text) {
+        QTest::sendKeyEvent(QTest::Press, box, key, QString::fromLatin1(text), modifiers);
+        QTest::sendKeyEvent(QTest::Release, box, key, QString::fromLatin1(text), modifiers);
+    };
+    QGuiApplication::clipboard()->setText(QStringLiteral("*.doc"));
+    withFileTypesOpen([&](FileTypesDialog &d) {
+        d.txtFileOpen->setFocus();
+        for (const auto &k : editingKeys) {
+            press(d.txtFileOpen, k.key, k.modifiers, k.text);
+            EXPECT_TRUE(fakes.messages.shown.empty()) << k.what;
+        }
+        // A paste of text with a blank warns, then still pastes.
+        QGuiApplication::clipboard()->setText(QStringLiteral("a b"));
+        d.txtFileOpen->clear();
+        press(d.txtFileOpen, Qt::Key_V, Qt::ControlModifier, "\x16");
+        EXPECT_EQ(d.txtFileOpen->text(), QStringLiteral("a b"));
+    });
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].text, QStringLiteral("Invalid File Type Character"));
+}
+
+TEST_F(FileTypesUiTest, OkWithTheSamePatternReadsTheListAgain)
+{
+    tree.file("late.txt");
+    EXPECT_FALSE(listed("late.txt"));
+    withFileTypesOpen([&](FileTypesDialog &d) { d.cmdFileOpenOK->click(); });
+    EXPECT_TRUE(listed("late.txt"));
 }
 
 TEST_F(FileTypesUiTest, CancelLeavesSaveFileTypesAndPatternAlone)
@@ -397,6 +456,19 @@ TEST_F(FileTypesUiTest, CancelLeavesSaveFileTypesAndPatternAlone)
     EXPECT_FALSE(state().saveFileTypes);
     EXPECT_EQ(main().fleCurrent->patterns().text(), QStringLiteral("*.*"));
     EXPECT_EQ(fakes.help.topics, (std::vector<qint32>{6001}));
+}
+
+TEST_F(OptionsUiTest, CancelRestoresWhileTheWindowStillShows)
+{
+    // Typed straight into the Preferences box, unchecked: the restore refuses it.
+    prefs().txtFileTypes->setText(QStringLiteral("a b"));
+    std::vector<bool> visibleAtMessage;
+    fakes.messages.onShow = [&](const MessageRequest &) { visibleAtMessage.push_back(prefs().isVisible()); };
+    withPreferencesOpen([&] { prefs().cmdCancelTab->click(); });
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].text, QStringLiteral("The File Types Entered are Invalid"));
+    EXPECT_EQ(visibleAtMessage, std::vector<bool>{true});
+    EXPECT_FALSE(state().fromPreferences);
 }
 
 TEST_F(FileTypesUiTest, OpensOverPreferencesAndPreferencesCancelPutsPatternsBack)
