@@ -53,7 +53,8 @@ xdotool type --delay 100 'x'
 xdotool key --clearmodifiers Return
 # "*.*.t x" holds a blank: refused, and the dialog stays.
 answer_message
-xdotool search --onlyvisible --name '^File Types$' >/dev/null 2>&1 || fail "the dialog accepted what the user did not type"
+xdotool search --onlyvisible --name '^File Types$' >/dev/null 2>&1 \
+  || fail "the dialog accepted what the user did not type"
 
 # Take back " x", tick "Save these file types" (text, Cancel, OK, check box) and confirm.
 xdotool key --clearmodifiers BackSpace BackSpace Tab Tab Tab space Return
