@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -92,7 +93,10 @@ TEST_F(DialogKeysTest, EnterPressesTheFocusedButtonAndF1TheHelpButton)
             QObject::connect(&dialog, &QDialog::accepted, [&] { accepted = true; });
             QObject::connect(&dialog, &QDialog::rejected, [&] { rejected = true; });
 
+            // A name typed first, as in Rename: Tab to Cancel, Enter.
             QWidget *focused = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
+            if (qobject_cast<QLineEdit *>(focused))
+                QTest::keyClicks(focused, QStringLiteral("x.txt"));
             QTest::keyClick(focused, Qt::Key_F1);
             EXPECT_EQ(fakes.help.topics, (std::vector<qint32>{c.topic}));
 
@@ -115,6 +119,8 @@ TEST_F(DialogKeysTest, EnterPressesTheFocusedButtonAndF1TheHelpButton)
         QApplication::processEvents();
     }
     EXPECT_TRUE(QFile::exists(QFile::decodeName(tree.path("a.txt"))));
+    EXPECT_FALSE(QFile::exists(QFile::decodeName(tree.path("x.txt"))));
+    EXPECT_EQ(state().selectionList.at(0).description, QStringLiteral("Tool"));
 }
 
 TEST_F(DialogKeysTest, F1OnTheMainWindowOpensContents)

@@ -45,7 +45,8 @@ done
 xdotool key --clearmodifiers Delete
 answer_failure
 xdotool key --clearmodifiers Delete
-answer_failure
+sleep 0.5
 [[ -e "$WORK/home/a.txt" ]] || fail "a.txt, which nobody chose, was deleted"
+answer_failure
 kill -0 "$APPPID" 2>/dev/null || fail "pelkora ended"
 echo "PASS: the focus coming back chose no file; a.txt stayed"
