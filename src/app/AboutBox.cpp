@@ -3,6 +3,7 @@
 #include "app/CentreOnScreen.h"
 #include "app/ProgramFont.h"
 #include "app/ProgramIcon.h"
+#include "app/DialogButtons.h"
 #include "app/ProgramState.h"
 #include "app/Twips.h"
 
@@ -62,8 +63,8 @@ AboutBox::AboutBox(const ProgramState &state, QWidget *parent)
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
     placeInTwips(cmdOK, 5040, 600, 975, 495);
+    setDialogButtons(*this, *cmdOK, nullptr);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }
 

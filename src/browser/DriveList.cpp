@@ -24,7 +24,9 @@ bool isInside(const QByteArray &path, const QByteArray &folder)
 DriveList::DriveList(Volumes &volumes, QWidget *parent) : QComboBox(parent), volumes_(volumes)
 {
     reloadVolumes();
-    connect(this, &QComboBox::activated, this, &DriveList::chooseVolume);
+    // Only a change of volume is a drive change: picking the volume already
+    // chosen changes nothing. The program's own changes block the signal.
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { emit driveChanged(currentDirectory()); });
 }
 
 QByteArray DriveList::volumeOf(const QByteArray &path, const std::vector<QByteArray> &mountPoints)
@@ -82,13 +84,8 @@ QByteArray DriveList::currentDirectory() const
 
 void DriveList::chooseVolume(int index)
 {
-    if (index < 0 || index >= count())
-        return;
-    {
-        const QSignalBlocker blocker(this);
+    if (index >= 0 && index < count())
         setCurrentIndex(index);
-    }
-    emit driveChanged(currentDirectory());
 }
 
 void DriveList::showPopup()

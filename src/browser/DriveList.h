@@ -24,14 +24,15 @@ public:
     // The current directory of the selected volume, or of its nearest
     // ancestor that still exists.
     QByteArray currentDirectory() const;
-    // Picks a volume as the user does.
+    // Picks a volume as the user does; driveChanged follows when it is
+    // another volume than the one chosen.
     void chooseVolume(int index);
 
     // The volume among these mount points that holds the path.
     static QByteArray volumeOf(const QByteArray &path, const std::vector<QByteArray> &mountPoints);
 
 signals:
-    // The user picked a volume; the argument is its current directory.
+    // The user picked another volume; the argument is its current directory.
     void driveChanged(const QByteArray &directory);
 
 protected:

@@ -3,11 +3,25 @@
 #include "browser/DirectoryScan.h"
 #include "browser/Paths.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace pelkora {
+namespace {
+
+// Runs one input handler as the user's choice.
+template <typename Handler>
+void asChoice(bool &choosing, Handler &&handler)
+{
+    const bool outer = std::exchange(choosing, true);
+    std::forward<Handler>(handler)();
+    choosing = outer;
+}
+
+} // namespace
 
 int FileNameModel::rowCount(const QModelIndex &parent) const
 {
@@ -73,7 +87,7 @@ void FileListView::reread(bool keepCurrent)
 {
     const QByteArray current = keepCurrent ? currentItemName() : QByteArray();
     const std::vector<QByteArray> selected = keepCurrent ? selectedNames() : std::vector<QByteArray>();
-    quiet_ = true;
+    const bool choosing = std::exchange(choosing_, false);
     model_.setNames(directory_.isEmpty() ? std::vector<QByteArray>() : listFiles(directory_, patterns_, flags_));
     for (const QByteArray &name : selected) {
         const int row = model_.rowOf(name);
@@ -85,7 +99,7 @@ void FileListView::reread(bool keepCurrent)
         selectionModel()->setCurrentIndex(model_.index(row), selectionMode() == SingleSelection
                                                                  ? QItemSelectionModel::ClearAndSelect
                                                                  : QItemSelectionModel::NoUpdate);
-    quiet_ = false;
+    choosing_ = choosing;
 }
 
 int FileListView::count() const
@@ -114,24 +128,64 @@ std::vector<QByteArray> FileListView::selectedNames() const
     return names;
 }
 
+void FileListView::focusInEvent(QFocusEvent *event)
+{
+    // The item view makes its first row current when it gains the focus
+    // without one; gaining the focus chooses no file.
+    const bool hadCurrent = currentIndex().isValid();
+    QListView::focusInEvent(event);
+    if (!hadCurrent && currentIndex().isValid())
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+void FileListView::keyPressEvent(QKeyEvent *event)
+{
+    asChoice(choosing_, [&] { QListView::keyPressEvent(event); });
+}
+
 void FileListView::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::RightButton) {
         emit rightButtonPressed();
         return;
     }
+    // Other buttons choose nothing.
+    if (event->button() != Qt::LeftButton)
+        return;
     const QModelIndex before = currentIndex();
-    QListView::mousePressEvent(event);
+    asChoice(choosing_, [&] { QListView::mousePressEvent(event); });
     const QModelIndex hit = indexAt(event->position().toPoint());
     // A click on the item that is already current is still a click.
-    if (event->button() == Qt::LeftButton && hit.isValid() && currentIndex() == before)
+    if (hit.isValid() && currentIndex() == before)
         emit itemClicked();
+}
+
+void FileListView::mouseMoveEvent(QMouseEvent *event)
+{
+    // Dragging with the left button moves the current item as clicks do;
+    // the other buttons choose nothing.
+    if (!(event->buttons() & (Qt::MiddleButton | Qt::RightButton)))
+        asChoice(choosing_, [&] { QListView::mouseMoveEvent(event); });
+}
+
+void FileListView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        QListView::mouseReleaseEvent(event);
+}
+
+void FileListView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // Only the left button opens; the first press of another button's
+    // double-click has already done all that button does.
+    if (event->button() == Qt::LeftButton)
+        asChoice(choosing_, [&] { QListView::mouseDoubleClickEvent(event); });
 }
 
 void FileListView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     QListView::currentChanged(current, previous);
-    if (!quiet_ && current.isValid())
+    if (choosing_ && current.isValid())
         emit itemClicked();
 }
 

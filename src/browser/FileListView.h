@@ -54,12 +54,19 @@ public:
 
 signals:
     // A click on an item, or a move of the current item with the keyboard.
+    // Focus changes, showing the list and re-reads are never clicks.
     void itemClicked();
+    // A left-button double-click on an item.
     void itemDoubleClicked();
     void rightButtonPressed();
 
 protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
@@ -69,7 +76,9 @@ private:
     QByteArray directory_;
     FilePatterns patterns_;
     AttributeFlags flags_;
-    bool quiet_ = false;  // current changes made by the list itself are no clicks
+    // True while the user's own key or left-button input is being handled:
+    // only then is a move of the current item a click.
+    bool choosing_ = false;
 };
 
 } // namespace pelkora

@@ -1,5 +1,6 @@
 #include "browser/FileTypesDialog.h"
 
+#include "app/DialogButtons.h"
 #include "app/HelpTopic.h"
 #include "app/ProgramState.h"
 #include "app/CentreOnScreen.h"
@@ -73,9 +74,7 @@ FileTypesDialog::FileTypesDialog(ProgramContext context, QWidget *parent)
     cmdFileOpenCancel =
         control<QPushButton>(this, "cmdFileOpenCancel", QStringLiteral("Cancel"), 4200, 630, 1155, 375, false);
     cmdHelp = control<QPushButton>(this, "cmdHelp", QStringLiteral("Help"), 4200, 1140, 1155, 375, true);
-    cmdFileOpenOK->setDefault(true);
-    for (QPushButton *button : {cmdFileOpenCancel, cmdHelp})
-        button->setAutoDefault(false);
+    setDialogButtons(*this, *cmdFileOpenOK, cmdHelp);
     setTabOrder(txtFileOpen, cmdFileOpenCancel);
     setTabOrder(cmdFileOpenCancel, cmdFileOpenOK);
     setTabOrder(cmdFileOpenOK, chkSaveFileTypes);

@@ -41,7 +41,7 @@ bool FileOperations::multipleMode() const
     return context_.preferences.chkMultiSelect->isChecked();
 }
 
-bool FileOperations::confirmDeletion(int selectedCount)
+bool FileOperations::confirmDeletion(int selectedCount, const QByteArray &path)
 {
     if (!context_.main.chkDeletions->isChecked())
         return true;
@@ -50,7 +50,7 @@ bool FileOperations::confirmDeletion(int selectedCount)
             ? question(QStringLiteral("Do you really wish to delete all %1 files").arg(selectedCount),
                        QStringLiteral("Pelkora - File Deletion"))
             : question(QStringLiteral("Do You Really Want to Delete This File"),
-                       displayPath(context_.state.currentFilePath));
+                       displayPath(path));
     return context_.services.messages.show(ask) == MessageAnswer::Yes;
 }
 
@@ -66,14 +66,18 @@ void FileOperations::deleteOne(const QByteArray &path)
 void FileOperations::deleteFile()
 {
     if (!multipleMode()) {
-        if (!confirmDeletion(1))
+        if (!confirmDeletion(1, context_.state.currentFilePath))
             return;
         deleteOne(context_.state.currentFilePath);
         context_.main.fleCurrent->refresh();
         return;
     }
     FileListView &list = *context_.main.fleMultipleCurrent;
-    if (!confirmDeletion(int(list.selectedNames().size())))
+    const std::vector<QByteArray> selected = list.selectedNames();
+    // One selected entry: the question names the file that Yes deletes.
+    const QByteArray named =
+        selected.size() == 1 ? joinPath(list.directory(), selected.front()) : context_.state.currentFilePath;
+    if (!confirmDeletion(int(selected.size()), named))
         return;
     walkSelection(list, [this](const QByteArray &path) { deleteOne(path); });
     list.refresh();

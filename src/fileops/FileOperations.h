@@ -28,7 +28,9 @@ public:
 
 private:
     bool multipleMode() const;
-    bool confirmDeletion(int selectedCount);
+    // Asks first when Confirm Deletions is on; a question about one file
+    // names path.
+    bool confirmDeletion(int selectedCount, const QByteArray &path);
     void deleteOne(const QByteArray &path);
     // Shows the Rename dialog for one path and waits for it to close.
     void showRenameDialog(const QByteArray &path);

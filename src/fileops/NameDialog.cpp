@@ -1,5 +1,6 @@
 #include "fileops/NameDialog.h"
 
+#include "app/DialogButtons.h"
 #include "app/HelpTopic.h"
 #include "app/ProgramState.h"
 #include "app/Twips.h"
@@ -37,7 +38,6 @@ Widget *boldChild(QDialog &dialog, const char *name, const char *caption)
 QPushButton *button(QDialog &dialog, const char *name, const char *caption, int left)
 {
     auto *pushButton = boldChild<QPushButton>(dialog, name, caption);
-    pushButton->setAutoDefault(false);
     placeInTwips(pushButton, left, kButtonTop, kButtonWidth, kButtonHeight);
     return pushButton;
 }
@@ -59,9 +59,9 @@ NameDialogControls buildNameDialog(QDialog &dialog, const NameDialogPlan &plan, 
     placeInTwips(controls.text, 180, 480, 4875, 285);
     controls.text->setFocus();
     controls.action = button(dialog, plan.actionName, plan.actionCaption, plan.actionLeft);
-    controls.action->setDefault(true);
     controls.cancel = button(dialog, "cmdCancel", "Cancel", plan.cancelLeft);
     controls.help = button(dialog, "mnuHelp", "Help", plan.helpLeft);
+    setDialogButtons(dialog, *controls.action, controls.help);
 
     QObject::connect(controls.cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     const qint32 topic = plan.helpTopic;

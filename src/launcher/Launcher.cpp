@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 
 namespace pelkora {
@@ -30,12 +31,22 @@ Launcher::Launcher(ProgramContext context)
     connect(main.fleMultipleCurrent, &FileListView::rightButtonPressed, this,
             [this] { editorLaunch_.multipleFileEditor(kRightButton); });
     connect(main.lstSelection, &QListWidget::itemDoubleClicked, this, [this] { storedPrograms_.launch(); });
+    main.lstSelection->viewport()->installEventFilter(this);
     connect(main.cmdAdd, &QPushButton::clicked, this, [this] { storedPrograms_.add(); });
     connect(main.cmdClear, &QPushButton::clicked, this, [this] { storedPrograms_.clear(); });
     connect(main.cmdEdit, &QPushButton::clicked, this,
             [this] { editSelectedEntries(context_, [this] { sortSelectionList(); }); });
     connect(main.mnuFileItem[0], &QAction::triggered, this, &Launcher::execute);
     connect(main.mnuFileItem[1], &QAction::triggered, this, &Launcher::edit);
+}
+
+bool Launcher::eventFilter(QObject *watched, QEvent *event)
+{
+    // Only the left button's double-click launches; another button's second
+    // press does nothing more than its first.
+    if (watched == context_.main.lstSelection->viewport() && event->type() == QEvent::MouseButtonDblClick)
+        return static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton;
+    return QObject::eventFilter(watched, event);
 }
 
 void Launcher::sortSelectionList()

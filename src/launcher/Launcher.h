@@ -27,6 +27,11 @@ public:
 
     EditorLaunch &editorLaunch() { return editorLaunch_; }
 
+protected:
+    // Keeps the double-clicks of other buttons than the left one from the
+    // stored-program list.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     bool multipleSelection() const;
 

@@ -1,5 +1,6 @@
 #include "launcher/SelectionEditDialog.h"
 
+#include "app/DialogButtons.h"
 #include "app/HelpTopic.h"
 #include "app/CentreOnScreen.h"
 #include "app/MainWindow.h"
@@ -9,10 +10,13 @@
 #include "launcher/LaunchCountText.h"
 
 #include <QFile>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <utility>
 
 namespace pelkora {
 namespace {
@@ -70,7 +74,7 @@ SelectionEditDialog::SelectionEditDialog(ProgramContext context, SelectionEntry 
     cmdOK = control<QPushButton>(this, "cmdOK", QStringLiteral("&OK"), 3000, 720, 1215, 435);
     cmdCancel = control<QPushButton>(this, "cmdCancel", QStringLiteral("&Cancel"), 3000, 1500, 1215, 435);
     cmdHelp = control<QPushButton>(this, "cmdHelp", QStringLiteral("&Help"), 3000, 2280, 1215, 435);
-    cmdOK->setDefault(true);
+    setDialogButtons(*this, *cmdOK, cmdHelp);
 
     for (QLineEdit *box : {txtDescription, txtFilePath, txtParameters, txtLaunches})
         box->installEventFilter(this);
@@ -87,9 +91,25 @@ SelectionEditDialog::SelectionEditDialog(ProgramContext context, SelectionEntry 
 bool SelectionEditDialog::eventFilter(QObject *watched, QEvent *event)
 {
     // Entering a box selects its whole text, so typing replaces the value.
-    if (event->type() == QEvent::FocusIn) {
-        if (auto *box = qobject_cast<QLineEdit *>(watched))
+    // A click gives the focus just before its press reaches the box, which
+    // would put the cursor at the pointer and drop the selection: that one
+    // press stops here.
+    if (auto *box = qobject_cast<QLineEdit *>(watched)) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
             box->selectAll();
+            clickedInto_ = static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason ? box : nullptr;
+            break;
+        case QEvent::FocusOut:
+            clickedInto_ = nullptr;
+            break;
+        case QEvent::MouseButtonPress:
+            if (std::exchange(clickedInto_, nullptr) == box)
+                return true;
+            break;
+        default:
+            break;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

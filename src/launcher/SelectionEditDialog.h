@@ -40,6 +40,7 @@ private:
 
     ProgramContext context_;
     SelectionEntry &entry_;
+    QLineEdit *clickedInto_ = nullptr;  // the box a click has just entered
 };
 
 // The Edit button: one dialog for every selected entry in list order, each

@@ -3,6 +3,7 @@
 #include "app/CentreOnScreen.h"
 #include "app/ProgramFont.h"
 #include "app/Twips.h"
+#include "app/DialogButtons.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -111,11 +112,11 @@ PreferencesWindow::PreferencesWindow(const QString &editor, QWidget *parent)
 
     cmdOKTab = namedChild<QPushButton>(this, QStringLiteral("cmdOKTab"), QStringLiteral("OK"));
     placeInTwips(cmdOKTab, 660, 4260, 1335, 435);
-    cmdOKTab->setDefault(true);
     cmdCancelTab = namedChild<QPushButton>(this, QStringLiteral("cmdCancelTab"), QStringLiteral("Cancel"));
     placeInTwips(cmdCancelTab, 2760, 4260, 1335, 435);
     cmdHelp = namedChild<QPushButton>(this, QStringLiteral("cmdHelp"), QStringLiteral("Help"));
     placeInTwips(cmdHelp, 4800, 4260, 1335, 435);
+    setDialogButtons(*this, *cmdOKTab, cmdHelp);
 
     centreOnScreen(this);
 }

@@ -6,6 +6,7 @@
 
 #include "support/ProgramFixture.h"
 
+#include <QAbstractItemView>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -221,6 +222,51 @@ TEST_F(BrowserUiTest, AttributeOptionsApplyOnTheNextSync)
     EXPECT_TRUE(main().dirCurrent->showHidden());
 }
 
+TEST_F(BrowserUiTest, GainingTheFocusChoosesNoFile)
+{
+    // Each way a list gains the focus: Tab, Shift+Tab, the window activated
+    // again after a message box, the other list hidden, a shortcut.
+    const Qt::FocusReason reasons[] = {Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::ActiveWindowFocusReason,
+                                       Qt::OtherFocusReason, Qt::ShortcutFocusReason};
+    main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+    clickFile("letter.txt");
+    openDirectory("docs");
+    for (FileListView *list : {main().fleCurrent, main().fleMultipleCurrent}) {
+        list->setVisible(true);
+        for (Qt::FocusReason reason : reasons) {
+            main().txtDisplay3->setFocus(Qt::OtherFocusReason);
+            ASSERT_FALSE(list->currentIndex().isValid());
+            list->setFocus(reason);
+            ASSERT_TRUE(list->hasFocus());
+            EXPECT_FALSE(list->currentIndex().isValid()) << list->objectName().toStdString() << " " << reason;
+            EXPECT_EQ(state().currentFilePath, tree.path("docs")) << reason;
+            EXPECT_EQ(state().lastListClicked, QStringLiteral("Single")) << reason;
+            EXPECT_EQ(main().pnlPath->caption(), QFile::decodeName(tree.path("letter.txt"))) << reason;
+        }
+    }
+
+    // A key that moves the selection is a choice.
+    main().fleCurrent->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(main().fleCurrent, Qt::Key_Down);
+    EXPECT_EQ(state().currentFilePath, tree.path("docs/inner.txt"));
+    EXPECT_EQ(shownText(), QStringLiteral("inside\n"));
+}
+
+TEST_F(BrowserUiTest, AMiddleClickChoosesNothing)
+{
+    const QByteArray before = state().currentFilePath;
+    for (FileListView *list : {main().fleCurrent, main().fleMultipleCurrent}) {
+        list->setVisible(true);
+        const QModelIndex index = list->model()->index(rowOf(list, "letter.txt"), 0);
+        QTest::mouseClick(list->viewport(), Qt::MiddleButton, {}, list->visualRect(index).center());
+        EXPECT_FALSE(list->currentIndex().isValid()) << list->objectName().toStdString();
+        EXPECT_TRUE(list->selectedNames().empty()) << list->objectName().toStdString();
+    }
+    EXPECT_EQ(state().lastListClicked, QString());
+    EXPECT_EQ(state().currentFilePath, before);
+}
+
 // A second volume mounted at docs/.
 class VolumesUiTest : public BrowserUiTest {
 protected:
@@ -247,6 +293,20 @@ TEST_F(VolumesUiTest, EachVolumeKeepsItsOwnCurrentDirectory)
     drives->chooseVolume(1);
     EXPECT_EQ(main().dirCurrent->path(), tree.path("docs/more"));
     EXPECT_EQ(main().fleCurrent->directory(), tree.path("docs/more"));
+
+    // Picking the chosen volume again from the drop-down list is no drive change.
+    clickFile("deep.txt");
+    QComboBox *combo = drives;
+    combo->showPopup();
+    QAbstractItemView *popup = drives->view();
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(popup->model()->index(1, 0)).center());
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(state().currentFilePath, tree.path("docs/more/deep.txt"));
+    EXPECT_EQ(main().fleCurrent->currentItemName(), "deep.txt");
+    // Another volume from the same list is.
+    combo->showPopup();
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(popup->model()->index(0, 0)).center());
+    EXPECT_EQ(state().currentFilePath, tree.path());
 
     // Walking out of a volume's folders selects the volume that holds the path.
     openDirectory("/");

@@ -117,6 +117,43 @@ TEST_F(HelpWindowTest, OpensAtTheTopicAndFollowsLinks)
     EXPECT_NE(linkPlace(1001), std::nullopt);
 }
 
+TEST_F(HelpWindowTest, BackAndForwardStepThroughTheTopicsShown)
+{
+    help.showHelpTopic(6001);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(helpWindow()));
+    auto *back = helpWindow()->findChild<QPushButton *>(QStringLiteral("cmdBack"));
+    auto *forward = helpWindow()->findChild<QPushButton *>(QStringLiteral("cmdForward"));
+    ASSERT_TRUE(back && forward);
+    EXPECT_EQ(back->text(), QStringLiteral("Back"));
+    EXPECT_EQ(forward->text(), QStringLiteral("Forward"));
+    EXPECT_FALSE(back->isEnabled());
+    clickLink(1001);
+    help.showHelpTopic(7003);
+    help.showHelpTopic(7003);  // the same topic again is no new step
+
+    const auto key = [this](Qt::Key arrow) { QTest::keyClick(browser(), arrow, Qt::AltModifier); };
+    back->click();
+    EXPECT_TRUE(shownText().startsWith(QStringLiteral("Pelkora Help: Contents")));
+    key(Qt::Key_Left);
+    EXPECT_TRUE(shownText().startsWith(QStringLiteral("The File Types Dialog")));
+    EXPECT_FALSE(back->isEnabled());
+    key(Qt::Key_Left);
+    EXPECT_TRUE(shownText().startsWith(QStringLiteral("The File Types Dialog")));
+    key(Qt::Key_Right);
+    EXPECT_TRUE(shownText().startsWith(QStringLiteral("Pelkora Help: Contents")));
+    forward->click();
+    EXPECT_TRUE(shownText().startsWith(QStringLiteral("Preferences: the Title Tab")));
+    EXPECT_FALSE(forward->isEnabled());
+
+    // A topic opened after going back drops the topics ahead.
+    back->click();
+    clickLink(8001);
+    EXPECT_TRUE(shownText().startsWith(QStringLiteral("The Rename Dialog")));
+    EXPECT_FALSE(forward->isEnabled());
+    back->click();
+    EXPECT_TRUE(shownText().startsWith(QStringLiteral("Pelkora Help: Contents")));
+}
+
 TEST_F(HelpWindowTest, StaysUsableWhileAWindowModalDialogIsOpen)
 {
     QWidget mainWindow;

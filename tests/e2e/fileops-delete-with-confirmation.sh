@@ -3,17 +3,6 @@
 # the file list.
 source "$(dirname "$0")/lib.sh"
 
-# Waits for a visible window whose caption ends with the text and prints its id.
-wait_for_window() {
-  local id=
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "$1\$" 2>/dev/null | head -n1 || true)
-    [[ -n "$id" ]] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  fail "no window captioned ...$1"
-}
-
 # Makes the file list's first entry the current file, from the keyboard.
 choose_first_file() {
   activate

@@ -86,3 +86,14 @@ expect_exit() {
   done
   fail "pelkora is still running: $1"
 }
+
+# Waits for a visible window whose caption ends with the text and prints its id.
+wait_for_window() {
+  local id=
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1\$" 2>/dev/null | head -n1 || true)
+    [[ -n "$id" ]] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "no window captioned ...$1"
+}

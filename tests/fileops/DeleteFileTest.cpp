@@ -125,6 +125,26 @@ TEST_F(DeleteFileTest, MultipleWithOneOrNoFileAsksTheSingleQuestion)
     EXPECT_EQ(names(multiple()), (std::vector<QByteArray>{"a.txt", "b.txt", "d.txt", "e.txt"}));
 }
 
+TEST_F(DeleteFileTest, OneEntryLeftSelectedIsTheFileAskedAboutAndDeleted)
+{
+    useMultipleList();
+    clickRow(multiple(), rowOf(multiple(), "a.txt"));
+    selectInMultiple({"b.txt", "b.txt"});
+    ASSERT_EQ(multiple()->selectedNames(), (std::vector<QByteArray>{"a.txt"}));
+    ASSERT_EQ(state().currentFilePath, tree.path("b.txt"));
+    fakes.messages.answers = {MessageAnswer::No};
+    deleteFromMenu();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(describe(shown()[0]), describe(singleQuestion(tree.path("a.txt"))));
+    EXPECT_TRUE(exists(tree.path("a.txt")));
+
+    deleteFromMenu();
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_EQ(describe(shown()[1]), describe(singleQuestion(tree.path("a.txt"))));
+    EXPECT_FALSE(exists(tree.path("a.txt")));
+    EXPECT_EQ(contentOf(tree.path("b.txt")), "B");
+}
+
 TEST_F(DeleteFileTest, ADirectoryIsNeverDeleted)
 {
     clickFile("a.txt");

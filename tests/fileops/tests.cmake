@@ -7,3 +7,4 @@ pelkora_add_test(fileops_test
   fileops/NewFileTest.cpp)
 
 pelkora_add_e2e_test(fileops-delete-with-confirmation)
+pelkora_add_e2e_test(fileops-focus-is-no-click)

@@ -134,6 +134,20 @@ TEST_F(FileLaunchUiTest, DoubleClickOnTheMultipleListOpensOneFileWithoutAQuestio
     EXPECT_TRUE(selectedFiles().empty());
 }
 
+TEST_F(FileLaunchUiTest, OnlyTheLeftButtonsDoubleClickOpens)
+{
+    for (FileListView *list : {main().fleCurrent, main().fleMultipleCurrent}) {
+        list->setVisible(true);
+        const int row = rowOf(list, "b.txt");
+        clickRow(list, row);
+        for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton})
+            doubleClickRow(list, row, {}, button);
+        EXPECT_TRUE(fakes.shell.launched.empty()) << list->objectName().toStdString();
+    }
+    // The right button's first press opened the editor, once for each list.
+    EXPECT_EQ(fakes.commands.started.size(), 2u);
+}
+
 TEST_F(FileLaunchUiTest, MultipleLaunchInAVanishedDirectoryReportsAndStillTriesEveryFile)
 {
     useMultipleSelection();

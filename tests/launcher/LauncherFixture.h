@@ -43,13 +43,14 @@ protected:
     std::vector<MessageRequest> &shown() { return fakes.messages.shown; }
 
     // A double-click arrives after the press and release of its first click.
-    static void doubleClickRow(QListView *list, int row, Qt::KeyboardModifiers modifiers = {})
+    static void doubleClickRow(QListView *list, int row, Qt::KeyboardModifiers modifiers = {},
+                               Qt::MouseButton button = Qt::LeftButton)
     {
         const QModelIndex index = list->model()->index(row, 0);
         list->scrollTo(index);
         const QPoint centre = list->visualRect(index).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, centre);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, modifiers, centre);
+        QTest::mouseClick(list->viewport(), button, modifiers, centre);
+        QTest::mouseDClick(list->viewport(), button, modifiers, centre);
     }
 
     static void pressRow(QListView *list, int row, Qt::MouseButton button)

@@ -197,6 +197,19 @@ TEST_F(SelectionEditUiTest, DialogLooksAndBehavesAsFrmEdit)
             QApplication::processEvents();
             EXPECT_EQ(box->selectedText(), box->text()) << box->objectName().toStdString();
         }
+        // So does a click into it; a second click then places the cursor.
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        for (QLineEdit *box : {d.txtFilePath, d.txtLaunches, d.txtParameters, d.txtDescription}) {
+            d.cmdOK->setFocus(Qt::TabFocusReason);
+            box->deselect();
+            const QPoint inside(box->width() / 2, box->height() / 2);
+            QTest::mouseClick(box, Qt::LeftButton, {}, inside);
+            EXPECT_TRUE(box->hasFocus()) << box->objectName().toStdString();
+            EXPECT_EQ(box->selectedText(), box->text()) << box->objectName().toStdString();
+            QTest::mouseClick(box, Qt::LeftButton, {}, inside);
+            EXPECT_FALSE(box->hasSelectedText()) << box->objectName().toStdString();
+        }
 
         d.cmdHelp->click();
         EXPECT_EQ(fakes.help.topics, (std::vector<qint32>{4001}));

@@ -232,6 +232,16 @@ TEST_F(StoredProgramsUiTest, DoubleClickLaunchesTheSelectedEntries)
     EXPECT_EQ(fakes.shell.launched, (std::vector<QByteArray>{"/a", "/b"}));
 }
 
+TEST_F(StoredProgramsUiTest, OnlyTheLeftButtonsDoubleClickLaunches)
+{
+    storeEntries({entry("A", "/a", 0), entry("B", "/b", 0)});
+    selectStored({1});
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton})
+        doubleClickRow(main().lstSelection, 0, {}, button);
+    EXPECT_TRUE(fakes.shell.launched.empty());
+    EXPECT_TRUE(fakes.commands.started.empty());
+}
+
 TEST_F(StoredProgramsUiTest, ExecuteAfterAClickOnTheListLaunchesStoredProgramsEvenWithMultipleSelection)
 {
     useMultipleSelection();
