@@ -71,5 +71,18 @@ TEST(AccountOwnerNames, FullNameIsTheFirstCommaField)
     EXPECT_TRUE(AccountOwnerNames().read().has_value());
 }
 
+TEST(AccountOwnerNames, FullNameLosesOnlyTrailingBlanks)
+{
+    const std::pair<QByteArray, QString> cases[] = {
+        {"Ada Lovelace   ,Room 1", QStringLiteral("Ada Lovelace")},
+        {"  Ada  Lovelace ", QStringLiteral("  Ada  Lovelace")},
+        {"Ada\t", QStringLiteral("Ada\t")},
+        {" \tAda\n ", QStringLiteral(" \tAda\n")},
+        {"    ,Room 1", QString()},
+    };
+    for (const auto &[comment, name] : cases)
+        EXPECT_EQ(AccountOwnerNames::fullNameFromComment(comment), name) << comment.constData();
+}
+
 } // namespace
 } // namespace pelkora
