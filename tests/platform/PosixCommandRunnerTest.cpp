@@ -1,4 +1,5 @@
 #include "platform/AccountOwnerNames.h"
+#include "platform/CommandLine.h"
 #include "platform/PosixCommandRunner.h"
 
 #include "support/TempTree.h"
@@ -51,6 +52,23 @@ TEST(PosixCommandRunner, StartsDetachedInTheWorkingDirectory)
     // The intermediate process was reaped and the program is no child of ours.
     EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
     EXPECT_EQ(errno, ECHILD);
+}
+
+TEST(PosixCommandRunner, QuotedWordsReachTheProgramAsOneArgument)
+{
+    testing::TempTree tree;
+    const QByteArray script = tree.file("print-argv", "#!/bin/sh\n"
+                                                      "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > argv.part\n"
+                                                      "mv argv.part argv\n");
+    tree.chmod("print-argv", 0755);
+    PosixCommandRunner runner;
+    ASSERT_TRUE(runCommandLine(runner, script + " one 'two words' \"three 'and' four\" 'five \"six\"' $HOME",
+                               {"/a path/with 'quotes'"}, tree.path())
+                    .has_value());
+    ASSERT_TRUE(waitForFile(tree.path("argv")));
+    QFile argv(QFile::decodeName(tree.path("argv")));
+    ASSERT_TRUE(argv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(argv.readAll(), "one\ntwo words\nthree 'and' four\nfive \"six\"\n$HOME\n/a path/with 'quotes'\n");
 }
 
 TEST(PosixCommandRunner, FailsWhenTheProgramCannotStart)
