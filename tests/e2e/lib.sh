@@ -26,6 +26,7 @@ stop_process() {
   kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
 }
+
 trap cleanup EXIT
 
 fail() {
