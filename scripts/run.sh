@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts Pelkora.
+# Sets up, builds and starts Pelkora in the caller's directory, the folder
+# the program opens first.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-bash scripts/build.sh build
+repo=$(cd "$(dirname "$0")/.." && pwd)
+bash "$repo/scripts/setup.sh"
+bash "$repo/scripts/build.sh" build
+program=$repo/build/src/pelkora
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   echo "No display found: starting Pelkora under Xvfb, where it runs but cannot be seen."
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" build/src/pelkora
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$program"
 fi
-exec build/src/pelkora
+exec "$program"

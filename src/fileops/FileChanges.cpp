@@ -1,14 +1,30 @@
 #include "fileops/FileChanges.h"
 
 #include "browser/FileAttributes.h"
+#include "browser/Paths.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace pelkora {
+namespace {
+
+// The path with every link, "." and ".." resolved; empty when it cannot be.
+QByteArray canonicalPath(const QByteArray &path)
+{
+    char *resolved = ::realpath(path.constData(), nullptr);
+    if (!resolved)
+        return {};
+    QByteArray canonical(resolved);
+    std::free(resolved);
+    return canonical;
+}
+
+} // namespace
 
 bool deleteFileIfAllowed(const QByteArray &path)
 {
@@ -48,6 +64,20 @@ int createEmptyFile(const QByteArray &path)
 QByteArray directoryPart(const QByteArray &path)
 {
     return path.left(path.lastIndexOf('/') + 1);
+}
+
+FolderPlace folderPlace(const QByteArray &directory, const QByteArray &relativeFolder)
+{
+    if (directory.isEmpty())
+        return FolderPlace::Missing;
+    // A trailing "/" makes the resolution fail for anything but a folder.
+    const QByteArray base = canonicalPath(joinPath(directory, ""));
+    const QByteArray folder = canonicalPath(joinPath(joinPath(directory, relativeFolder), ""));
+    if (base.isEmpty() || folder.isEmpty())
+        return FolderPlace::Missing;
+    if (folder == base || folder.startsWith(joinPath(base, "")))
+        return FolderPlace::Inside;
+    return FolderPlace::Outside;
 }
 
 } // namespace pelkora

@@ -24,4 +24,10 @@ int createEmptyFile(const QByteArray &path);
 // Everything up to and including the path's last "/"; empty without one.
 QByteArray directoryPart(const QByteArray &path);
 
+// Where a folder given relative to directory really is, after links and
+// "..": the directory itself or a folder below it, elsewhere, or nowhere (no
+// such folder, not a folder, or out of reach).
+enum class FolderPlace { Inside, Outside, Missing };
+FolderPlace folderPlace(const QByteArray &directory, const QByteArray &relativeFolder);
+
 } // namespace pelkora

@@ -34,7 +34,7 @@ void RenameDialog::rename()
     const QString title = QStringLiteral("Pelkora - File Rename");
     const QString headline = QStringLiteral("Unable to Rename the File");
     const QByteArray name = typedNameBytes(txtReName->text());
-    if (const QString problem = typedNameProblem(name); !problem.isEmpty()) {
+    if (const QString problem = typedRenameProblem(directoryPart(path_), name); !problem.isEmpty()) {
         refuseName(context_.services.messages, title, headline, problem, *txtReName);
         return;
     }

@@ -12,13 +12,14 @@ class QPushButton;
 namespace pelkora {
 
 // frmReName: asks for a new name for one file and renames it within its
-// directory. A name the file system refuses (taken, invalid, not allowed)
-// is reported and the dialog stays open for another one.
+// directory or into a folder below it. A name that leads elsewhere, or that
+// the file system refuses (taken, invalid, not allowed), is reported and the
+// dialog stays open for another one.
 class RenameDialog final : public QDialog {
     Q_OBJECT
 public:
-    // Captioned with the path; the name typed replaces everything after
-    // its last "/".
+    // Captioned with the path; the name typed, as typed, replaces
+    // everything after its last "/".
     RenameDialog(const QByteArray &path, ProgramContext context, QWidget *parent);
 
     QLabel *lblReName = nullptr;

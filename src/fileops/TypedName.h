@@ -14,4 +14,10 @@ QByteArray typedNameBytes(const QString &typed);
 // another place); empty when it can.
 QString typedNameProblem(const QByteArray &name);
 
+// Why a new name typed for a file in directory cannot name a place there or
+// in a folder below it: a bad last part (as typedNameProblem), a path that
+// starts at "/" or leads out with ".." or through a link, or a folder part
+// that names no folder; empty when it can.
+QString typedRenameProblem(const QByteArray &directory, const QByteArray &typed);
+
 } // namespace pelkora

@@ -9,8 +9,12 @@ namespace pelkora {
 
 QString AccountOwnerNames::fullNameFromComment(const QByteArray &comment)
 {
-    const int comma = comment.indexOf(',');
-    return QString::fromUtf8(comma < 0 ? comment : comment.left(comma)).trimmed();
+    const qsizetype comma = comment.indexOf(',');
+    QByteArray name = comma < 0 ? comment : comment.left(comma);
+    // Only trailing blanks go; leading ones and other white space stay.
+    while (name.endsWith(' '))
+        name.chop(1);
+    return QString::fromUtf8(name);
 }
 
 std::optional<OwnerInfo> AccountOwnerNames::read()

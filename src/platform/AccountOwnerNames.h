@@ -10,7 +10,8 @@ class AccountOwnerNames final : public OwnerNames {
 public:
     std::optional<OwnerInfo> read() override;
 
-    // The full name in an account's comment field is its first comma field.
+    // The full name in an account's comment field is its first comma field,
+    // without trailing blanks.
     static QString fullNameFromComment(const QByteArray &comment);
 };
 

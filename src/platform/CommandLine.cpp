@@ -7,12 +7,14 @@ ProgramArguments splitCommandLine(const QByteArray &commandLine)
     ProgramArguments words;
     QByteArray word;
     bool inWord = false;
-    bool quoted = false;
+    char quote = 0;  // the quote that opened the quoted run, 0 outside one
     for (char c : commandLine) {
-        if (c == '"') {
-            quoted = !quoted;
+        if (quote != 0 && c == quote) {
+            quote = 0;
+        } else if (quote == 0 && (c == '"' || c == '\'')) {
+            quote = c;
             inWord = true;
-        } else if ((c == ' ' || c == '\t') && !quoted) {
+        } else if ((c == ' ' || c == '\t') && quote == 0) {
             if (inWord)
                 words.push_back(word);
             word.clear();

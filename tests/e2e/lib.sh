@@ -7,12 +7,26 @@ WORK=$(mktemp -d)
 XPID= WMPID= APPPID=
 
 cleanup() {
+  local pid
   for pid in $APPPID $WMPID $XPID; do
-    kill "$pid" 2>/dev/null || true
+    stop_process "$pid"
   done
-  wait 2>/dev/null || true
   rm -rf "$WORK"
 }
+
+# Ends one process this test started, by its id: TERM, then KILL if it
+# lingers (a program held by a dialog may not take TERM's way out).
+stop_process() {
+  local pid=$1
+  kill "$pid" 2>/dev/null || return 0
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+
 trap cleanup EXIT
 
 fail() {
@@ -30,14 +44,43 @@ start_x() {
   done
   [[ -s "$WORK/display" ]] || fail "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$WORK/display")"
-  openbox >"$WORK/openbox.log" 2>&1 &
-  WMPID=$!
+  # A reported display may not take clients yet.
   for _ in $(seq 300); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    xdpyinfo >/dev/null 2>&1 && break
+    kill -0 "$XPID" 2>/dev/null || break
     sleep 0.1
+  done
+  xdpyinfo >/dev/null 2>&1 || { cat "$WORK/xvfb.log" >&2; fail "the X server on $DISPLAY does not answer"; }
+  start_window_manager
+}
+
+# Starts openbox, again if it ends before it manages the screen.
+start_window_manager() {
+  local attempt
+  for attempt in 1 2 3; do
+    openbox >>"$WORK/openbox.log" 2>&1 &
+    WMPID=$!
+    for _ in $(seq 300); do
+      window_manager_running && return 0
+      kill -0 "$WMPID" 2>/dev/null || break
+      sleep 0.1
+    done
+    echo "openbox start $attempt failed" >>"$WORK/openbox.log"
+    stop_process "$WMPID"
+    WMPID=
+    sleep 0.5
   done
   cat "$WORK/openbox.log" >&2
   fail "the window manager did not start"
+}
+
+# The root window names a live check window of a running openbox; one that
+# died leaves the property behind, naming a window that is gone.
+window_manager_running() {
+  local check
+  kill -0 "$WMPID" 2>/dev/null || return 1
+  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+  [[ -n "$check" ]] && xprop -id "$check" _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1
 }
 
 # Starts the program in a fresh HOME and sets WINDOW to its main window.

@@ -126,5 +126,52 @@ TEST(TypedNameTest, RefusesNamesThatLeaveTheDirectory)
     EXPECT_EQ(typedNameBytes(QStringLiteral("caf\u00e9")), "caf\xc3\xa9");
 }
 
+TEST(TypedNameTest, RenameStaysAtOrBelowTheFilesDirectory)
+{
+    testing::TempTree tree;
+    tree.folder("work/docs");
+    tree.file("work/plain.txt");
+    tree.folder("elsewhere");
+    tree.link("work/inner", "docs");
+    tree.link("work/up", "..");
+    tree.link("work/out", tree.path("elsewhere"));
+    const QByteArray directory = tree.path("work/");
+
+    struct Case {
+        QByteArray typed;
+        const char *problem;  // part of the reason; empty when the name is taken
+    };
+    const Case cases[] = {
+        {"new.txt", ""},
+        {"docs/new.txt", ""},
+        {"docs//new.txt", ""},
+        {"./docs/new.txt", ""},
+        {"docs/../new.txt", ""},
+        {"inner/new.txt", ""},  // a link to a folder below
+        {" lead/../x ", "There is no Folder \" lead/..\" in the File's Directory"},
+        {"", "Please Enter a Name"},
+        {"docs/", "Please Enter a Name"},
+        {"docs/..", "are not File Names"},
+        {"../x.txt", "leads out of the File's Directory"},
+        {"docs/../../x.txt", "leads out"},
+        {"/etc/x.txt", "leads out"},
+        {tree.path("work/docs/x.txt"), "leads out"},
+        {"out/x.txt", "leads out"},
+        {"up/x.txt", "leads out"},
+        {"missing/x.txt", "There is no Folder \"missing\" in the File's Directory"},
+        {"plain.txt/x.txt", "There is no Folder \"plain.txt\""},
+        {"docs/missing/deeper//x.txt", "There is no Folder \"docs/missing/deeper\""},
+        {QByteArray("docs\0/x", 7), "null character"},
+    };
+    for (const Case &c : cases) {
+        const QString problem = typedRenameProblem(directory, c.typed);
+        if (*c.problem == '\0')
+            EXPECT_EQ(problem, QString()) << c.typed.constData();
+        else
+            EXPECT_TRUE(problem.contains(QLatin1String(c.problem))) << c.typed.constData() << ": " << problem.toStdString();
+    }
+    EXPECT_FALSE(typedRenameProblem(tree.path("gone/"), "x.txt").isEmpty());
+}
+
 } // namespace
 } // namespace pelkora

@@ -73,8 +73,10 @@ TEST_F(RenameFileTest, SingleModeRenamesWithinTheDirectory)
 TEST_F(RenameFileTest, RefusedNamesAreExplainedAndTheDialogStaysOpen)
 {
     clickFile("a.txt");
-    const QString refused[] = {QStringLiteral("b.txt"), QString(), QStringLiteral("."), QStringLiteral(".."),
-                               QStringLiteral("docs/a.txt"), QStringLiteral("../a.txt")};
+    const QString refused[] = {QStringLiteral("b.txt"),        QString(),
+                               QStringLiteral("."),            QStringLiteral(".."),
+                               QStringLiteral("nowhere/a.txt"), QStringLiteral("../a.txt"),
+                               QFile::decodeName(tree.path("docs/a.txt"))};
     Driver driver(main(), {[&](RenameDialog &dialog) {
         for (const QString &name : refused) {
             typeAndRename(dialog, name);
@@ -97,6 +99,27 @@ TEST_F(RenameFileTest, RefusedNamesAreExplainedAndTheDialogStaysOpen)
     EXPECT_EQ(contentOf(tree.path("b.txt")), "B");
     EXPECT_FALSE(exists(tree.path("docs/a.txt")));
     EXPECT_EQ(endCount, 0);
+}
+
+TEST_F(RenameFileTest, ANameWithAFolderMovesTheFileIntoThatFolder)
+{
+    tree.file("docs/taken.txt", "T");
+    clickFile("a.txt");
+    Driver driver(main(), {[](RenameDialog &dialog) {
+        typeAndRename(dialog, QStringLiteral("docs/taken.txt"));
+        ASSERT_TRUE(dialog.isVisible());
+        typeAndRename(dialog, QStringLiteral("docs/moved.txt"));
+        EXPECT_FALSE(dialog.isVisible());
+        if (dialog.isVisible())
+            dialog.reject();
+    }});
+    renameFromMenu();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("already exists"))) << describe(shown()[0]).toStdString();
+    EXPECT_EQ(contentOf(tree.path("docs/taken.txt")), "T");
+    EXPECT_EQ(contentOf(tree.path("docs/moved.txt")), "A");
+    EXPECT_FALSE(exists(tree.path("a.txt")));
+    EXPECT_EQ(names(single()), (std::vector<QByteArray>{"b.txt", "c.txt"}));
 }
 
 TEST_F(RenameFileTest, AFailedRenameCanBeRetriedWithAnotherName)

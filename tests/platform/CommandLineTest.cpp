@@ -26,6 +26,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SplitCase{"gedit", {"gedit"}}, SplitCase{"  gedit   -s  ", {"gedit", "-s"}},
                       SplitCase{"\"/opt/my editor/run\" --new", {"/opt/my editor/run", "--new"}},
                       SplitCase{"a\"b c\"d", {"ab cd"}}, SplitCase{"\"\"", {""}}, SplitCase{"", {}},
+                      // Single quotes group too; each kind is plain inside the other.
+                      SplitCase{"one 'two words'", {"one", "two words"}}, SplitCase{"a'b c'd", {"ab cd"}},
+                      SplitCase{"''", {""}}, SplitCase{"'say \"hi\"' \"it's\"", {"say \"hi\"", "it's"}},
+                      SplitCase{"'open to the end", {"open to the end"}},
                       // Nothing else is special: no variables, globs or separators.
                       SplitCase{"echo $HOME *;rm x|y", {"echo", "$HOME", "*;rm", "x|y"}}));
 

@@ -1,4 +1,5 @@
 #include "platform/AccountOwnerNames.h"
+#include "platform/CommandLine.h"
 #include "platform/PosixCommandRunner.h"
 
 #include "support/TempTree.h"
@@ -53,6 +54,23 @@ TEST(PosixCommandRunner, StartsDetachedInTheWorkingDirectory)
     EXPECT_EQ(errno, ECHILD);
 }
 
+TEST(PosixCommandRunner, QuotedWordsReachTheProgramAsOneArgument)
+{
+    testing::TempTree tree;
+    const QByteArray script = tree.file("print-argv", "#!/bin/sh\n"
+                                                      "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > argv.part\n"
+                                                      "mv argv.part argv\n");
+    tree.chmod("print-argv", 0755);
+    PosixCommandRunner runner;
+    ASSERT_TRUE(runCommandLine(runner, script + " one 'two words' \"three 'and' four\" 'five \"six\"' $HOME",
+                               {"/a path/with 'quotes'"}, tree.path())
+                    .has_value());
+    ASSERT_TRUE(waitForFile(tree.path("argv")));
+    QFile argv(QFile::decodeName(tree.path("argv")));
+    ASSERT_TRUE(argv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(argv.readAll(), "one\ntwo words\nthree 'and' four\nfive \"six\"\n$HOME\n/a path/with 'quotes'\n");
+}
+
 TEST(PosixCommandRunner, FailsWhenTheProgramCannotStart)
 {
     testing::TempTree tree;
@@ -69,6 +87,19 @@ TEST(AccountOwnerNames, FullNameIsTheFirstCommaField)
     EXPECT_EQ(AccountOwnerNames::fullNameFromComment("Ada Lovelace,Room 1,555,"), QStringLiteral("Ada Lovelace"));
     EXPECT_EQ(AccountOwnerNames::fullNameFromComment(""), QString());
     EXPECT_TRUE(AccountOwnerNames().read().has_value());
+}
+
+TEST(AccountOwnerNames, FullNameLosesOnlyTrailingBlanks)
+{
+    const std::pair<QByteArray, QString> cases[] = {
+        {"Ada Lovelace   ,Room 1", QStringLiteral("Ada Lovelace")},
+        {"  Ada  Lovelace ", QStringLiteral("  Ada  Lovelace")},
+        {"Ada\t", QStringLiteral("Ada\t")},
+        {" \tAda\n ", QStringLiteral(" \tAda\n")},
+        {"    ,Room 1", QString()},
+    };
+    for (const auto &[comment, name] : cases)
+        EXPECT_EQ(AccountOwnerNames::fullNameFromComment(comment), name) << comment.constData();
 }
 
 } // namespace
