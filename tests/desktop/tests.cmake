@@ -3,7 +3,8 @@
 pelkora_add_test(desktop_test
   desktop/ScreenLayoutsTest.cpp
   desktop/HelpAndAboutTest.cpp
-  desktop/HelpWindowTest.cpp)
+  desktop/HelpWindowTest.cpp
+  desktop/WindowSystemTest.cpp)
 
 pelkora_add_e2e_test(layout-outer-size)
 pelkora_add_e2e_test(layout-quarter-escape)
