@@ -8,6 +8,8 @@ pelkora_add_test(desktop_test
 
 pelkora_add_e2e_test(layout-outer-size)
 pelkora_add_e2e_test(layout-quarter-escape)
+pelkora_add_e2e_test(wayland-native)
+pelkora_add_e2e_test(wayland-xwayland)
 
 add_test(NAME desktop_install
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/desktop/install-check.sh ${CMAKE_BINARY_DIR})
