@@ -35,27 +35,36 @@ xwayland_display() {
   sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$WESTON_LOG" | head -n1
 }
 
-# Starts the program with no X display at all, so it runs natively on
-# Wayland, and waits until weston has mapped and focused its window. Sets
-# CLIENT to the program's connection in weston's protocol log.
+# Starts the program with no X display, or with the given X display, so it
+# runs natively on Wayland, and waits until weston has mapped and focused its
+# window. Sets CLIENT to the program's connection and LOG_FROM to the first
+# line of weston's protocol log that belongs to this run.
 start_native_pelkora() {
+  local display=(-u DISPLAY)
+  [[ -n ${1:-} ]] && display=("DISPLAY=$1")
   export HOME="$WORK/home"
   mkdir -p "$HOME"
-  (cd "$HOME" && exec env -u DISPLAY -u QT_QPA_PLATFORM "$PELKORA") >"$WORK/pelkora.log" 2>&1 &
+  LOG_FROM=$(($(wc -l <"$WESTON_LOG") + 1))
+  (cd "$HOME" && exec env -u QT_QPA_PLATFORM "${display[@]}" "$PELKORA") >"$WORK/pelkora.log" 2>&1 &
   APPPID=$!
   CLIENT=
   for _ in $(seq 300); do
-    CLIENT=$(sed -n 's/.* client \([0-9a-fx]*\) rq xdg_toplevel@[0-9]*\.set_title("Pelkora.*/\1/p' "$WESTON_LOG" | head -n1)
-    [[ -n $CLIENT ]] && grep -q "client $CLIENT ev wl_keyboard@[0-9]*\.enter(" "$WESTON_LOG" && return 0
+    CLIENT=$(run_log | awk '/ rq xdg_toplevel@[0-9]*\.set_title\("Pelkora/ && !c {c = $4} END {print c}')
+    [[ -n $CLIENT ]] && run_log | grep "client $CLIENT ev wl_keyboard@[0-9]*\.enter(" >/dev/null && return 0
     sleep 0.1
   done
   cat "$WORK/pelkora.log" >&2
   fail "weston never showed a Pelkora window"
 }
 
+# weston's log since the program was started.
+run_log() {
+  tail -n "+$LOG_FROM" "$WESTON_LOG"
+}
+
 # The width and height of the program's window as it last told weston.
 native_window_size() {
-  grep "client $CLIENT rq xdg_surface@[0-9]*\.set_window_geometry(" "$WESTON_LOG" | tail -n1 |
+  run_log | grep "client $CLIENT rq xdg_surface@[0-9]*\.set_window_geometry(" | tail -n1 |
     sed 's/.*set_window_geometry([0-9-]*, [0-9-]*, \([0-9]*\), \([0-9]*\)).*/\1 \2/'
 }
 
