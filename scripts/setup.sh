@@ -11,6 +11,8 @@ packages=(
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool x11-utils openbox
+  debhelper lintian desktop-file-utils appstream imagemagick
+  weston xwayland qt6-wayland
 )
 
 missing=()

@@ -1,15 +1,14 @@
 #include "app/Program.h"
 #include "platform/LinuxServices.h"
 #include "platform/TerminationSignals.h"
+#include "platform/WindowSystem.h"
 
 #include <QApplication>
 #include "platform/PosixFiles.h"
 
 int main(int argc, char **argv)
 {
-    // Placing its own window needs X11; under Wayland use XWayland when present.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    pelkora::chooseQtPlatformFromEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pelkora"));
 

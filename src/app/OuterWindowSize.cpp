@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace pelkora {
 
@@ -24,10 +25,10 @@ void OuterWindowSize::setHeight(int pixels)
 
 QMargins OuterWindowSize::frame() const
 {
-    const QRect outer = window_.frameGeometry();
-    const QRect inner = window_.geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
+    // Asked of the window itself: the widget's copy follows only moves and
+    // resizes, and a Wayland window's own decoration comes with neither.
+    const QWindow *handle = window_.windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
 }
 
 void OuterWindowSize::apply()
@@ -45,9 +46,13 @@ bool OuterWindowSize::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Show:
+        if (watched == &window_ && window_.windowHandle())
+            window_.windowHandle()->installEventFilter(this);
+        [[fallthrough]];
     case QEvent::Move:
     case QEvent::Resize:
-        if (watched == &window_ && (width_ >= 0 || height_ >= 0) && frame() != frameUsed_)
+    case QEvent::Expose:
+        if ((width_ >= 0 || height_ >= 0) && frame() != frameUsed_)
             apply();
         break;
     default:

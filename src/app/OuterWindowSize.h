@@ -10,7 +10,8 @@ namespace pelkora {
 // Keeps a top-level window at the outer size last asked for, frame and title
 // bar included. The window manager adds its frame only after the window is
 // shown, so a size asked for earlier is asked for again once the frame is
-// known. The user's own resizing is left alone.
+// known, and again when the window is first drawn, which is when a Wayland
+// window gets its own decoration. The user's own resizing is left alone.
 class OuterWindowSize final : public QObject {
     Q_OBJECT
 public:

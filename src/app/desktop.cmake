@@ -13,6 +13,8 @@ set(PELKORA_DESKTOP_SOURCES
   app/ScreenLayouts.h
   platform/HelpWindow.cpp
   platform/HelpWindow.h
+  platform/WindowSystem.cpp
+  platform/WindowSystem.h
   platform/help/help.qrc
   ${PROJECT_SOURCE_DIR}/desktop/icons/programicon.qrc
 )

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The install puts the program, its menu entry and its icons where a desktop
-# finds them: bin/, share/applications and the hicolor icon theme.
+# The install puts the program, its menu entry, its icons, its metainfo and
+# its manual page where a desktop finds them: bin/, share/applications, the
+# hicolor icon theme, share/metainfo and share/man.
 set -euo pipefail
 BUILD=${1:?usage: $0 BUILD-DIRECTORY}
 PREFIX=$(mktemp -d)
@@ -31,4 +32,6 @@ for size in 16 24 32 48 64 128 256; do
   [[ $width -eq $size && $height -eq $size ]] || fail "the ${size}x${size} icon is ${width}x${height}"
 done
 [[ -f $PREFIX/share/icons/hicolor/scalable/apps/pelkora.svg ]] || fail "no scalable icon"
-echo "PASS: program, menu entry and icons installed"
+[[ -f $PREFIX/share/metainfo/org.pelkora.Pelkora.metainfo.xml ]] || fail "no metainfo in share/metainfo"
+[[ -f $PREFIX/share/man/man1/pelkora.1 ]] || fail "no manual page in share/man/man1"
+echo "PASS: program, menu entry, icons, metainfo and manual page installed"

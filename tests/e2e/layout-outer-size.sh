@@ -9,16 +9,6 @@ activate
 # Outer sizes in pixels: 15 twips to a pixel.
 FULL_WIDTH=747 HALF_WIDTH=418 FULL_HEIGHT=547 QUARTER_HEIGHT=331
 
-# Options > Screen Size > the command with this access key.
-choose() {
-  xdotool key --clearmodifiers alt+o
-  sleep 0.3
-  xdotool key --clearmodifiers s
-  sleep 0.3
-  xdotool key --clearmodifiers "$1"
-  sleep 0.8
-}
-
 # expect_size WHAT WIDTH [HEIGHT]
 expect_size() {
   local left top width height
@@ -30,12 +20,12 @@ expect_size() {
 
 expect_size "at start" $FULL_WIDTH
 read -r _ _ _ start_height < <(frame_geometry)
-choose h
+choose_screen_size h
 expect_size "half" $HALF_WIDTH "$start_height"
-choose f
+choose_screen_size f
 expect_size "half, then full" $FULL_WIDTH "$start_height"
-choose q
+choose_screen_size q
 expect_size "quarter" $HALF_WIDTH $QUARTER_HEIGHT
-choose f
+choose_screen_size f
 expect_size "quarter, then full" $FULL_WIDTH $FULL_HEIGHT
 echo "PASS: every command gave its outer size"

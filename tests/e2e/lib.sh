@@ -36,7 +36,7 @@ fail() {
 
 start_x() {
   exec 3<> "$WORK/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${SCREEN_SIZE:-1280x1024x24}" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
   XPID=$!
   for _ in $(seq 300); do
     [[ -s "$WORK/display" ]] && break
@@ -139,4 +139,14 @@ wait_for_window() {
     sleep 0.1
   done
   fail "no window captioned ...$1"
+}
+
+# Options > Screen Size > the command with this access key.
+choose_screen_size() {
+  xdotool key --clearmodifiers alt+o
+  sleep 0.3
+  xdotool key --clearmodifiers s
+  sleep 0.3
+  xdotool key --clearmodifiers "$1"
+  sleep 0.8
 }
