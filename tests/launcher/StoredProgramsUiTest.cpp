@@ -153,6 +153,25 @@ TEST_F(StoredProgramsUiTest, ClickShowsTheEntrysPath)
     EXPECT_EQ(main().pnlPath->caption(), QStringLiteral("/bin/b"));
 }
 
+TEST_F(StoredProgramsUiTest, GainingTheFocusChoosesNoEntry)
+{
+    storeEntries({entry("A", "/bin/a", 1), entry("B", "/bin/b", 0)});
+    main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+    const QString caption = main().pnlPath->caption();
+    for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::ActiveWindowFocusReason}) {
+        main().cmdAdd->setFocus(Qt::OtherFocusReason);
+        main().lstSelection->setFocus(reason);
+        ASSERT_TRUE(main().lstSelection->hasFocus());
+        EXPECT_FALSE(main().lstSelection->currentIndex().isValid()) << reason;
+        EXPECT_EQ(state().lastListClicked, QString()) << reason;
+        EXPECT_EQ(main().pnlPath->caption(), caption) << reason;
+    }
+    // A key that moves the current entry is a choice.
+    QTest::keyClick(main().lstSelection, Qt::Key_Down);
+    EXPECT_EQ(state().lastListClicked, QStringLiteral("Selection"));
+}
+
 TEST_F(StoredProgramsUiTest, LaunchCountsAndResortsWithoutMovingTheMarks)
 {
     storeEntries({entry("five", "/five", 5), entry("three", "/three", 3), entry("launched", "/launched", 3)});
