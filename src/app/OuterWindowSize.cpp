@@ -1,5 +1,7 @@
 #include "app/OuterWindowSize.h"
 
+#include "app/WindowFrame.h"
+
 #include <QEvent>
 #include <QWidget>
 
@@ -12,32 +14,28 @@ OuterWindowSize::OuterWindowSize(QWidget &window) : window_(window)
 
 void OuterWindowSize::setWidth(int pixels)
 {
-    width_ = pixels;
-    apply();
+    frameUsed_ = windowFrame(window_);
+    widthAskedFor_ = true;
+    window_.resize(pixels - frameUsed_.left() - frameUsed_.right(), window_.height());
 }
 
 void OuterWindowSize::setHeight(int pixels)
 {
-    height_ = pixels;
-    apply();
+    frameUsed_ = windowFrame(window_);
+    heightAskedFor_ = true;
+    window_.resize(window_.width(), pixels - frameUsed_.top() - frameUsed_.bottom());
 }
 
-QMargins OuterWindowSize::frame() const
+void OuterWindowSize::followFrame()
 {
-    const QRect outer = window_.frameGeometry();
-    const QRect inner = window_.geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
-
-void OuterWindowSize::apply()
-{
-    frameUsed_ = frame();
+    const QMargins frame = windowFrame(window_);
+    const QMargins grown = frame - frameUsed_;
+    frameUsed_ = frame;
     QSize size = window_.size();
-    if (width_ >= 0)
-        size.setWidth(width_ - frameUsed_.left() - frameUsed_.right());
-    if (height_ >= 0)
-        size.setHeight(height_ - frameUsed_.top() - frameUsed_.bottom());
+    if (widthAskedFor_)
+        size.rwidth() -= grown.left() + grown.right();
+    if (heightAskedFor_)
+        size.rheight() -= grown.top() + grown.bottom();
     window_.resize(size);
 }
 
@@ -47,8 +45,8 @@ bool OuterWindowSize::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize:
-        if (watched == &window_ && (width_ >= 0 || height_ >= 0) && frame() != frameUsed_)
-            apply();
+        if (watched == &window_ && windowFrame(window_) != frameUsed_)
+            followFrame();
         break;
     default:
         break;

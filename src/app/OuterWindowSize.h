@@ -7,10 +7,11 @@ class QWidget;
 
 namespace pelkora {
 
-// Keeps a top-level window at the outer size last asked for, frame and title
-// bar included. The window manager adds its frame only after the window is
-// shown, so a size asked for earlier is asked for again once the frame is
-// known. The user's own resizing is left alone.
+// Gives a top-level window an outer size, frame and title bar included, one
+// side at a time. The window manager adds its frame only after the window is
+// shown, so when the frame changes the outer size of each side once asked for
+// is kept by changing the client size. Any other resizing, the user's
+// included, is left alone.
 class OuterWindowSize final : public QObject {
     Q_OBJECT
 public:
@@ -23,12 +24,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QMargins frame() const;
-    void apply();
+    void followFrame();
 
     QWidget &window_;
-    int width_ = -1;  // -1 until asked for
-    int height_ = -1;
+    bool widthAskedFor_ = false;
+    bool heightAskedFor_ = false;
     QMargins frameUsed_;
 };
 

@@ -1,5 +1,6 @@
 #include "fileops/NameDialog.h"
 
+#include "app/CentreOnScreen.h"
 #include "app/HelpTopic.h"
 #include "app/ProgramState.h"
 #include "app/Twips.h"
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include <cerrno>
 #include <cstring>
@@ -67,19 +67,8 @@ NameDialogControls buildNameDialog(QDialog &dialog, const NameDialogPlan &plan, 
     const qint32 topic = plan.helpTopic;
     QObject::connect(controls.help, &QPushButton::clicked, &dialog,
                      [&state, &help, topic] { showHelpTopic(state, help, topic); });
-    centreOnScreen(dialog);
+    centreOnScreen(&dialog);
     return controls;
-}
-
-void centreOnScreen(QWidget &window)
-{
-    // The native window gives the frame its size, where the platform knows it
-    // before the window is shown.
-    window.winId();
-    const QRect screen = window.screen()->geometry();
-    const QSize outer = window.frameGeometry().size();
-    window.move(screen.x() + (screen.width() - outer.width()) / 2,
-                screen.y() + (screen.height() - outer.height()) / 2);
 }
 
 void refuseName(MessageBoxes &messages, const QString &title, const QString &headline, const QString &reason,

@@ -8,6 +8,7 @@
 #include "browser/Paths.h"
 #include "launcher/LaunchCountText.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>

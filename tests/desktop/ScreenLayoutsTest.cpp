@@ -243,6 +243,19 @@ TEST_F(ScreenLayoutsTest, ResizingByHandMovesNothingUntilTheNextCommand)
     EXPECT_EQ(main().height(), 200);
 }
 
+// Leaving the quarter layout sets the height once; later commands keep the
+// height the user gives the window.
+TEST_F(ScreenLayoutsTest, ADraggedHeightSurvivesFullAndHalfAfterQuarter)
+{
+    choose(Layout::Quarter);
+    choose(Layout::Full);
+    for (Layout layout : {Layout::Full, Layout::Half, Layout::Full}) {
+        main().resize(main().width(), 200);
+        choose(layout);
+        EXPECT_EQ(main().height(), 200);
+    }
+}
+
 TEST_F(ScreenLayoutsTest, EscQuitsFromTheSmallLayouts)
 {
     for (Layout layout : {Layout::Half, Layout::Quarter}) {
