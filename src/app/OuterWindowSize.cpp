@@ -14,28 +14,27 @@ OuterWindowSize::OuterWindowSize(QWidget &window) : window_(window)
 
 void OuterWindowSize::setWidth(int pixels)
 {
-    frameUsed_ = windowFrame(window_);
-    widthAskedFor_ = true;
-    window_.resize(pixels - frameUsed_.left() - frameUsed_.right(), window_.height());
+    width_ = pixels;
+    apply(true, false);
 }
 
 void OuterWindowSize::setHeight(int pixels)
 {
-    frameUsed_ = windowFrame(window_);
-    heightAskedFor_ = true;
-    window_.resize(window_.width(), pixels - frameUsed_.top() - frameUsed_.bottom());
+    height_ = pixels;
+    apply(false, true);
 }
 
-void OuterWindowSize::followFrame()
+void OuterWindowSize::apply(bool width, bool height)
 {
     const QMargins frame = windowFrame(window_);
-    const QMargins grown = frame - frameUsed_;
+    // A new frame changes every side that was asked for.
+    const bool newFrame = frame != frameUsed_;
     frameUsed_ = frame;
     QSize size = window_.size();
-    if (widthAskedFor_)
-        size.rwidth() -= grown.left() + grown.right();
-    if (heightAskedFor_)
-        size.rheight() -= grown.top() + grown.bottom();
+    if (width_ >= 0 && (width || newFrame))
+        size.setWidth(width_ - frame.left() - frame.right());
+    if (height_ >= 0 && (height || newFrame))
+        size.setHeight(height_ - frame.top() - frame.bottom());
     window_.resize(size);
 }
 
@@ -46,7 +45,7 @@ bool OuterWindowSize::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Move:
     case QEvent::Resize:
         if (watched == &window_ && windowFrame(window_) != frameUsed_)
-            followFrame();
+            apply(false, false);
         break;
     default:
         break;

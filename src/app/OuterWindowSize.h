@@ -9,9 +9,8 @@ namespace pelkora {
 
 // Gives a top-level window an outer size, frame and title bar included, one
 // side at a time. The window manager adds its frame only after the window is
-// shown, so when the frame changes the outer size of each side once asked for
-// is kept by changing the client size. Any other resizing, the user's
-// included, is left alone.
+// shown, so each side once asked for is asked for again when the frame
+// changes; a size given to the other side, by the user too, stays.
 class OuterWindowSize final : public QObject {
     Q_OBJECT
 public:
@@ -24,11 +23,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void followFrame();
+    void apply(bool width, bool height);
 
     QWidget &window_;
-    bool widthAskedFor_ = false;
-    bool heightAskedFor_ = false;
+    int width_ = -1;  // -1 until asked for
+    int height_ = -1;
     QMargins frameUsed_;
 };
 
