@@ -1,18 +1,13 @@
 #pragma once
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <QWidget>
+class QWidget;
 
 namespace pelkora {
 
-// Dialogs place themselves in the middle of the screen when they are created.
-inline void centreOnScreen(QWidget *window)
-{
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        window->move((area.width() - window->width()) / 2, (area.height() - window->height()) / 2);
-    }
-}
+// Places a dialog so that its outer frame, title bar included, sits in the
+// middle of its screen. The window manager frames a window only after it is
+// shown, so while it is shown the first time the place is asked for again
+// whenever the frame changes; a move by the user is left alone.
+void centreOnScreen(QWidget *window);
 
 } // namespace pelkora

@@ -8,6 +8,7 @@
 #include "browser/FileListView.h"
 #include "browser/PathPanel.h"
 #include "browser/PictureBox.h"
+#include "platform/BlankCaption.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -67,6 +68,7 @@ MainWindow::MainWindow(Volumes &volumes)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Pelkora"));
+    keepEmptyCaptionBlank(*this);
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("frmMainClient"));

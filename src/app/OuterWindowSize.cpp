@@ -1,5 +1,7 @@
 #include "app/OuterWindowSize.h"
 
+#include "app/WindowFrame.h"
+
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
@@ -14,31 +16,26 @@ OuterWindowSize::OuterWindowSize(QWidget &window) : window_(window)
 void OuterWindowSize::setWidth(int pixels)
 {
     width_ = pixels;
-    apply();
+    apply(true, false);
 }
 
 void OuterWindowSize::setHeight(int pixels)
 {
     height_ = pixels;
-    apply();
+    apply(false, true);
 }
 
-QMargins OuterWindowSize::frame() const
+void OuterWindowSize::apply(bool width, bool height)
 {
-    // Asked of the window itself: the widget's copy follows only moves and
-    // resizes, and a Wayland window's own decoration comes with neither.
-    const QWindow *handle = window_.windowHandle();
-    return handle ? handle->frameMargins() : QMargins();
-}
-
-void OuterWindowSize::apply()
-{
-    frameUsed_ = frame();
+    const QMargins frame = windowFrame(window_);
+    // A new frame changes every side that was asked for.
+    const bool newFrame = frame != frameUsed_;
+    frameUsed_ = frame;
     QSize size = window_.size();
-    if (width_ >= 0)
-        size.setWidth(width_ - frameUsed_.left() - frameUsed_.right());
-    if (height_ >= 0)
-        size.setHeight(height_ - frameUsed_.top() - frameUsed_.bottom());
+    if (width_ >= 0 && (width || newFrame))
+        size.setWidth(width_ - frame.left() - frame.right());
+    if (height_ >= 0 && (height || newFrame))
+        size.setHeight(height_ - frame.top() - frame.bottom());
     window_.resize(size);
 }
 
@@ -52,8 +49,8 @@ bool OuterWindowSize::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Expose:
-        if ((width_ >= 0 || height_ >= 0) && frame() != frameUsed_)
-            apply();
+        if (windowFrame(window_) != frameUsed_)
+            apply(false, false);
         break;
     default:
         break;

@@ -7,11 +7,11 @@ class QWidget;
 
 namespace pelkora {
 
-// Keeps a top-level window at the outer size last asked for, frame and title
-// bar included. The window manager adds its frame only after the window is
-// shown, so a size asked for earlier is asked for again once the frame is
-// known, and again when the window is first drawn, which is when a Wayland
-// window gets its own decoration. The user's own resizing is left alone.
+// Gives a top-level window an outer size, frame and title bar included, one
+// side at a time. The window manager adds its frame only after the window is
+// shown (a Wayland window draws its own decoration when first exposed), so
+// each side once asked for is asked for again when the frame changes; a size
+// given to the other side, by the user too, stays.
 class OuterWindowSize final : public QObject {
     Q_OBJECT
 public:
@@ -24,8 +24,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QMargins frame() const;
-    void apply();
+    void apply(bool width, bool height);
 
     QWidget &window_;
     int width_ = -1;  // -1 until asked for

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 
 namespace pelkora {
 
@@ -13,6 +14,14 @@ inline QFont programFont(bool bold)
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
     font.setBold(bold);
+    return font;
+}
+
+// The dialogs' face: the same sans-serif, bold, at 8.25 points.
+inline QFont dialogFont()
+{
+    QFont font = programFont(true);
+    font.setPointSizeF(8.25);
     return font;
 }
 

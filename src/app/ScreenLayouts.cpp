@@ -1,6 +1,7 @@
 #include "app/ScreenLayouts.h"
 
 #include "app/MainWindow.h"
+#include "app/SeparatorLine.h"
 #include "app/Twips.h"
 #include "browser/Browser.h"
 #include "browser/DirectoryListView.h"
@@ -70,6 +71,7 @@ void ScreenLayouts::fullScreen()
         m.mnuHalf->setChecked(false);
     }
     m.mnuFull->setChecked(true);
+    showSeparators(true, true);
     markIfChecked(m.mnuDisplayExecutableFiles, m.chkExecutable);
     markIfChecked(m.mnuHighBitFilter, m.chkHighBitFilter);
     markIfChecked(m.mnuConfirmDeletions, m.chkDeletions);
@@ -85,6 +87,7 @@ void ScreenLayouts::halfScreen()
     fullScreen();
     // The right column now lies outside the window; its controls stay shown.
     outerSize_.setWidth(twipsToPixels(kHalfWidth));
+    showSeparators(false, true);
     m.mnuHalf->setChecked(true);
     m.mnuFull->setChecked(false);
     disableAndUncheck(m.mnuDisplayExecutableFiles);
@@ -99,6 +102,7 @@ void ScreenLayouts::quarterScreen()
     MainWindow &m = context_.main;
     halfScreen();
     showBrowserLists(false);
+    showSeparators(false, false);
     moveStoredPrograms(120, 3660, 3720);
     outerSize_.setHeight(twipsToPixels(kQuarterHeight));
     m.mnuHalf->setChecked(false);
@@ -115,6 +119,17 @@ void ScreenLayouts::showBrowserLists(bool shown)
     m.drvCurrent->setVisible(shown);
     m.dirCurrent->setVisible(shown);
     context_.browser.activeFileList()->setVisible(shown);
+}
+
+void ScreenLayouts::showSeparators(bool rightColumn, bool browser)
+{
+    // A thin window frame leaves a few pixels of the right column's lines in a
+    // narrow window; the browser's line would cross the list that moves up.
+    auto &lines = context_.main.lines;
+    for (size_t line : {0, 1, 4, 5})
+        lines[line]->setVisible(rightColumn);
+    for (size_t line : {2, 3})
+        lines[line]->setVisible(browser);
 }
 
 void ScreenLayouts::moveStoredPrograms(int listTop, int panelTop, int buttonTop)

@@ -23,6 +23,9 @@ public:
 private:
     void connectCommand(QAction *item, void (ScreenLayouts::*command)());
     void showBrowserLists(bool shown);
+    // Each pair of separator lines shows only while what lies on both of its
+    // sides is in the window.
+    void showSeparators(bool rightColumn, bool browser);
     void moveStoredPrograms(int listTop, int panelTop, int buttonTop);
     void enableFileDisplayItems();
 

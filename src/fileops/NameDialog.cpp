@@ -1,7 +1,9 @@
 #include "fileops/NameDialog.h"
 
+#include "app/CentreOnScreen.h"
 #include "app/DialogButtons.h"
 #include "app/HelpTopic.h"
+#include "app/ProgramFont.h"
 #include "app/ProgramState.h"
 #include "app/Twips.h"
 #include "platform/MessageBoxes.h"
@@ -10,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include <cerrno>
 #include <cstring>
@@ -25,19 +26,16 @@ constexpr int kButtonWidth = 1335;
 constexpr int kButtonHeight = 315;
 
 template <typename Widget>
-Widget *boldChild(QDialog &dialog, const char *name, const char *caption)
+Widget *namedChild(QDialog &dialog, const char *name, const char *caption)
 {
     auto *widget = new Widget(QString::fromLatin1(caption), &dialog);
     widget->setObjectName(QLatin1String(name));
-    QFont font = widget->font();
-    font.setBold(true);
-    widget->setFont(font);
     return widget;
 }
 
 QPushButton *button(QDialog &dialog, const char *name, const char *caption, int left)
 {
-    auto *pushButton = boldChild<QPushButton>(dialog, name, caption);
+    auto *pushButton = namedChild<QPushButton>(dialog, name, caption);
     placeInTwips(pushButton, left, kButtonTop, kButtonWidth, kButtonHeight);
     return pushButton;
 }
@@ -50,9 +48,10 @@ NameDialogControls buildNameDialog(QDialog &dialog, const NameDialogPlan &plan, 
     dialog.setObjectName(QLatin1String(plan.dialogName));
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     dialog.setFixedSize(twipsToPixels(kClientWidthTwips), twipsToPixels(kClientHeightTwips));
+    dialog.setFont(dialogFont());
 
     NameDialogControls controls;
-    controls.label = boldChild<QLabel>(dialog, plan.labelName, plan.labelCaption);
+    controls.label = namedChild<QLabel>(dialog, plan.labelName, plan.labelCaption);
     placeInTwips(controls.label, 180, 180, 4815, 195);
     controls.text = new QLineEdit(&dialog);
     controls.text->setObjectName(QLatin1String(plan.textName));
@@ -67,19 +66,8 @@ NameDialogControls buildNameDialog(QDialog &dialog, const NameDialogPlan &plan, 
     const qint32 topic = plan.helpTopic;
     QObject::connect(controls.help, &QPushButton::clicked, &dialog,
                      [&state, &help, topic] { showHelpTopic(state, help, topic); });
-    centreOnScreen(dialog);
+    centreOnScreen(&dialog);
     return controls;
-}
-
-void centreOnScreen(QWidget &window)
-{
-    // The native window gives the frame its size, where the platform knows it
-    // before the window is shown.
-    window.winId();
-    const QRect screen = window.screen()->geometry();
-    const QSize outer = window.frameGeometry().size();
-    window.move(screen.x() + (screen.width() - outer.width()) / 2,
-                screen.y() + (screen.height() - outer.height()) / 2);
 }
 
 void refuseName(MessageBoxes &messages, const QString &title, const QString &headline, const QString &reason,

@@ -7,7 +7,6 @@ class QDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QWidget;
 
 namespace pelkora {
 
@@ -41,9 +40,6 @@ struct NameDialogControls {
 // Help opens the plan's topic.
 NameDialogControls buildNameDialog(QDialog &dialog, const NameDialogPlan &plan, ProgramState &state,
                                    HelpViewer &help);
-
-// Moves a window so that its outer frame sits in the middle of its screen.
-void centreOnScreen(QWidget &window);
 
 // Tells the user why a name was refused and hands the text box back for
 // another one: headline, the program's line break, then the reason.

@@ -7,6 +7,7 @@
 #include "fileops/FileChanges.h"
 #include "fileops/NameDialog.h"
 #include "fileops/TypedName.h"
+#include "platform/BlankCaption.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +31,7 @@ NewFileDialog::NewFileDialog(ProgramContext context, QWidget *parent) : QDialog(
     cmdCancel = controls.cancel;
     mnuHelp = controls.help;
     setWindowTitle(QString());
+    keepEmptyCaptionBlank(*this);
     connect(cmdCreate, &QPushButton::clicked, this, &NewFileDialog::create);
 }
 

@@ -4,11 +4,13 @@
 #include "app/HelpTopic.h"
 #include "app/CentreOnScreen.h"
 #include "app/MainWindow.h"
+#include "app/ProgramFont.h"
 #include "app/ProgramState.h"
 #include "app/Twips.h"
 #include "browser/Paths.h"
 #include "launcher/LaunchCountText.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
@@ -56,12 +58,7 @@ SelectionEditDialog::SelectionEditDialog(ProgramContext context, SelectionEntry 
     setObjectName(QStringLiteral("frmEdit"));
     setWindowTitle(QStringLiteral("Selection Edit"));
     setFixedSize(twipsToPixels(4500), twipsToPixels(3150));
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    setFont(font);
+    setFont(dialogFont());
 
     lblDescription = label(this, "lblDescription", "Description", 180, 180, 1995, 195);
     txtDescription = control<QLineEdit>(this, "txtDescription", entry.description, 180, 420, 2655, 315);

@@ -12,15 +12,26 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QTabWidget>
 
 namespace pelkora {
 namespace {
 
-// Places in the tab pages are measured from the top of the tab control; a
-// Qt page starts below its tab bar.
-constexpr int kTabStripTwips = 360;
+// The tab control, which knows where its pages will start before it is first
+// laid out.
+class TabControl final : public QTabWidget {
+public:
+    using QTabWidget::QTabWidget;
+
+    QPoint pageOrigin() const
+    {
+        QStyleOptionTabWidgetFrame option;
+        initStyleOption(&option);
+        return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this).topLeft();
+    }
+};
 
 template <typename Widget>
 Widget *namedChild(QWidget *parent, const QString &name, const QString &caption)
@@ -35,7 +46,7 @@ QCheckBox *checkBox(QWidget *page, const char *name, const char *caption, bool c
 {
     auto *box = namedChild<QCheckBox>(page, QLatin1String(name), QString::fromLatin1(caption));
     box->setChecked(checked);
-    placeInTwips(box, left, top - kTabStripTwips, width, height);
+    placeInTwips(box, left, top, width, height);
     return box;
 }
 
@@ -45,7 +56,7 @@ QLabel *boldLabel(QWidget *page, const char *name, const char *caption, int left
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
-    placeInTwips(label, left, top - kTabStripTwips, width, 255);
+    placeInTwips(label, left, top, width, 255);
     return label;
 }
 
@@ -61,7 +72,7 @@ void optionGroup(QWidget *page, std::array<QRadioButton *, N> &buttons, const ch
 {
     auto *frame = new QGroupBox(page);
     frame->setObjectName(QStringLiteral("fra%1").arg(QLatin1String(name).mid(3)));
-    placeInTwips(frame, frameTwips.x(), frameTwips.y() - kTabStripTwips, frameTwips.width(), frameTwips.height());
+    placeInTwips(frame, frameTwips.x(), frameTwips.y(), frameTwips.width(), frameTwips.height());
     auto *group = new QButtonGroup(frame);
     for (size_t i = 0; i < N; ++i) {
         buttons[i] = namedChild<QRadioButton>(frame, QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i),
@@ -97,7 +108,8 @@ PreferencesWindow::PreferencesWindow(const QString &editor, QWidget *parent)
     setFixedSize(twipsToPixels(6675), twipsToPixels(4785));
     setFont(programFont(false));
 
-    tabTitle = new QTabWidget(this);
+    auto *tabControl = new TabControl(this);
+    tabTitle = tabControl;
     tabTitle->setObjectName(QStringLiteral("tabTitle"));
     placeInTwips(tabTitle, 0, 0, 6675, 4155);
     auto *general = new QWidget;
@@ -109,6 +121,13 @@ PreferencesWindow::PreferencesWindow(const QString &editor, QWidget *parent)
     createGeneralTab(general, editor);
     createFileDisplayTab(fileDisplay);
     createTitleTab(title);
+    // Places on the tabs are measured from the tab control's corner; a page
+    // starts below the tab bar and inside the frame.
+    const QPoint pageOrigin = tabControl->pageOrigin();
+    for (QWidget *page : {general, fileDisplay, title}) {
+        for (QWidget *control : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            control->move(control->pos() - pageOrigin);
+    }
 
     cmdOKTab = namedChild<QPushButton>(this, QStringLiteral("cmdOKTab"), QStringLiteral("OK"));
     placeInTwips(cmdOKTab, 660, 4260, 1335, 435);
@@ -134,7 +153,7 @@ void PreferencesWindow::createGeneralTab(QWidget *page, const QString &editor)
     chkMultiSelect = checkBox(page, "chkMultiSelect", "Allow Multiple File Selections", false, 360, 2640, 5895, 315);
     chkSaveSettings = checkBox(page, "chkSaveSettings", "Save Setting on Program Closure", true, 360, 3060, 6015, 255);
     txtFileEditor = namedChild<QLineEdit>(page, QStringLiteral("txtFileEditor"), editor);
-    placeInTwips(txtFileEditor, 360, 3480 - kTabStripTwips, 4395, 285);
+    placeInTwips(txtFileEditor, 360, 3480, 4395, 285);
     lblFileEditor = boldLabel(page, "lblFileEditor", "File Editor Name", 4980, 3540, 1455);
 }
 
@@ -147,7 +166,7 @@ void PreferencesWindow::createFileDisplayTab(QWidget *page)
     chkSystemFilesTab = checkBox(page, "chkSystemFilesTab", "System Files", false, 360, 1740, 6015, 255);
     chkHiddenFilesTab = checkBox(page, "chkHiddenFilesTab", "Hidden Files", false, 360, 2100, 5955, 255);
     txtFileTypes = namedChild<QLineEdit>(page, QStringLiteral("txtFileTypes"), QStringLiteral("*.*"));
-    placeInTwips(txtFileTypes, 360, 2520 - kTabStripTwips, 3975, 285);
+    placeInTwips(txtFileTypes, 360, 2520, 3975, 285);
     lblFileTypes = boldLabel(page, "lblFileTypes", "File Types Displayed", 4560, 2580, 1815);
     chkFileTypesSave = checkBox(page, "chkFileTypesSave", "", false, 1260, 3120, 375, 315);
     chkFileTypesSave->setVisible(false);

@@ -97,7 +97,9 @@ TEST_F(HelpAndAboutTest, AboutBoxLayout)
         EXPECT_EQ(box.minimumSize(), box.maximumSize());
         EXPECT_FALSE(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        EXPECT_EQ(box.pos(), QPoint((screen.width() - box.width()) / 2, (screen.height() - box.height()) / 2));
+        const QRect outer = box.frameGeometry();
+        EXPECT_EQ(outer.topLeft(),
+                  QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2));
 
         EXPECT_TRUE(box.font().bold());
         EXPECT_EQ(box.font().pointSize(), 8);

@@ -1,4 +1,5 @@
 #include "app/ScreenLayouts.h"
+#include "app/SeparatorLine.h"
 #include "app/Twips.h"
 #include "browser/DirectoryListView.h"
 #include "browser/DriveList.h"
@@ -48,6 +49,18 @@ constexpr Lists kBrowserMultiple{true, true, false, true};
 constexpr Lists kNoLists{false, false, false, false};
 constexpr int kSame = 0;  // the outer height the window had before the command
 
+// Which separator pairs show: between the columns (Line1, Line2), under the
+// browser (Line3, Line4) and in the right column (Line5, Line6). A pair shows
+// only while the window holds what lies on both of its sides.
+struct Separators {
+    bool columns, browser, right;
+    bool operator==(const Separators &) const = default;
+};
+
+constexpr Separators kAllSeparators{true, true, true};
+constexpr Separators kBrowserSeparator{false, true, false};
+constexpr Separators kNoSeparators{false, false, false};
+
 struct LayoutCase {
     const char *what;
     Boxes boxes;
@@ -56,6 +69,7 @@ struct LayoutCase {
     int outerWidth, outerHeight;  // twips
     Tops tops;
     Lists lists;
+    Separators separators;
     Layout marked;
     Items previewItems;  // High Bit Filter and Display Executable File
     Items otherItems;    // Confirm Deletions and the five file display items
@@ -87,25 +101,27 @@ Boxes multipleSelection()
 
 const std::vector<LayoutCase> kCases = {
     {"Full in the full layout sets only the width", {}, {}, Layout::Full,
-     11205, kSame, kFullTops, kBrowser, Layout::Full, Items::FromBoxes, Items::FromBoxes},
+     11205, kSame, kFullTops, kBrowser, kAllSeparators, Layout::Full, Items::FromBoxes, Items::FromBoxes},
     {"Half greys the preview items although their boxes are checked", highBitExecutableHidden(), {}, Layout::Half,
-     6270, kSame, kFullTops, kBrowser, Layout::Half, Items::Off, Items::FromBoxes},
+     6270, kSame, kFullTops, kBrowser, kBrowserSeparator, Layout::Half, Items::Off, Items::FromBoxes},
     {"Half then Full widens, keeps the height and marks from the boxes", highBitExecutableHidden(), {Layout::Half},
-     Layout::Full, 11205, kSame, kFullTops, kBrowser, Layout::Full, Items::FromBoxes, Items::FromBoxes},
+     Layout::Full, 11205, kSame, kFullTops, kBrowser, kAllSeparators, Layout::Full, Items::FromBoxes,
+     Items::FromBoxes},
     {"Quarter", readOnlySystemNoDeletions(), {}, Layout::Quarter,
-     6270, 4970, kQuarterTops, kNoLists, Layout::Quarter, Items::Off, Items::Off},
+     6270, 4970, kQuarterTops, kNoLists, kNoSeparators, Layout::Quarter, Items::Off, Items::Off},
     {"Quarter then Full brings everything back", readOnlySystemNoDeletions(), {Layout::Quarter}, Layout::Full,
-     11205, 8205, kFullTops, kBrowser, Layout::Full, Items::FromBoxes, Items::FromBoxes},
+     11205, 8205, kFullTops, kBrowser, kAllSeparators, Layout::Full, Items::FromBoxes, Items::FromBoxes},
     {"Quarter then Half leaves the quarter layout", readOnlySystemNoDeletions(), {Layout::Quarter}, Layout::Half,
-     6270, 8205, kFullTops, kBrowser, Layout::Half, Items::Off, Items::FromBoxes},
+     6270, 8205, kFullTops, kBrowser, kBrowserSeparator, Layout::Half, Items::Off, Items::FromBoxes},
     {"Quarter again", readOnlySystemNoDeletions(), {Layout::Quarter}, Layout::Quarter,
-     6270, 4970, kQuarterTops, kNoLists, Layout::Quarter, Items::Off, Items::Off},
+     6270, 4970, kQuarterTops, kNoLists, kNoSeparators, Layout::Quarter, Items::Off, Items::Off},
     {"Half then Quarter", highBitExecutableHidden(), {Layout::Half}, Layout::Quarter,
-     6270, 4970, kQuarterTops, kNoLists, Layout::Quarter, Items::Off, Items::Off},
+     6270, 4970, kQuarterTops, kNoLists, kNoSeparators, Layout::Quarter, Items::Off, Items::Off},
     {"Quarter with multiple selection hides the multiple list", multipleSelection(), {}, Layout::Quarter,
-     6270, 4970, kQuarterTops, kNoLists, Layout::Quarter, Items::Off, Items::Off},
+     6270, 4970, kQuarterTops, kNoLists, kNoSeparators, Layout::Quarter, Items::Off, Items::Off},
     {"Quarter then Full with multiple selection shows the multiple list", multipleSelection(), {Layout::Quarter},
-     Layout::Full, 11205, 8205, kFullTops, kBrowserMultiple, Layout::Full, Items::FromBoxes, Items::FromBoxes},
+     Layout::Full, 11205, 8205, kFullTops, kBrowserMultiple, kAllSeparators, Layout::Full, Items::FromBoxes,
+     Items::FromBoxes},
 };
 
 class ScreenLayoutsTest : public testing::ProgramFixture {
@@ -160,6 +176,16 @@ protected:
                 !main().fleMultipleCurrent->isHidden()};
     }
 
+    Separators separators()
+    {
+        const auto &lines = main().lines;
+        const auto shown = [&lines](size_t first) {
+            EXPECT_EQ(lines[first]->isHidden(), lines[first + 1]->isHidden());
+            return !lines[first]->isHidden();
+        };
+        return {shown(0), shown(2), shown(4)};
+    }
+
     std::vector<Layout> marks()
     {
         std::vector<Layout> marked;
@@ -205,6 +231,7 @@ TEST_F(ScreenLayoutsTest, CommandsGiveTheirLayouts)
         EXPECT_EQ(main().centralWidget()->height(), height - menuBarAndTitle);
         EXPECT_EQ(tops(), c.tops);
         EXPECT_EQ(lists(), c.lists);
+        EXPECT_EQ(separators(), c.separators);
         EXPECT_EQ(marks(), std::vector{c.marked});
         MainWindow &m = main();
         expectItems(c.previewItems, {{m.mnuHighBitFilter, m.chkHighBitFilter},
@@ -241,6 +268,19 @@ TEST_F(ScreenLayoutsTest, ResizingByHandMovesNothingUntilTheNextCommand)
     choose(Layout::Full);
     EXPECT_EQ(outerSize().width(), twipsToPixels(11205));
     EXPECT_EQ(main().height(), 200);
+}
+
+// Leaving the quarter layout sets the height once; later commands keep the
+// height the user gives the window.
+TEST_F(ScreenLayoutsTest, ADraggedHeightSurvivesFullAndHalfAfterQuarter)
+{
+    choose(Layout::Quarter);
+    choose(Layout::Full);
+    for (Layout layout : {Layout::Full, Layout::Half, Layout::Full}) {
+        main().resize(main().width(), 200);
+        choose(layout);
+        EXPECT_EQ(main().height(), 200);
+    }
 }
 
 TEST_F(ScreenLayoutsTest, EscQuitsFromTheSmallLayouts)

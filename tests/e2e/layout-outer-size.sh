@@ -28,4 +28,12 @@ choose_screen_size q
 expect_size "quarter" $HALF_WIDTH $QUARTER_HEIGHT
 choose_screen_size f
 expect_size "quarter, then full" $FULL_WIDTH $FULL_HEIGHT
+# A height the user gives the window stays through Full and Half.
+xdotool windowsize "$WINDOW" "$((FULL_WIDTH - 2))" 400
+sleep 0.8
+read -r _ _ _ dragged_height < <(frame_geometry)
+choose_screen_size f
+expect_size "dragged, then full" $FULL_WIDTH "$dragged_height"
+choose_screen_size h
+expect_size "dragged, then half" $HALF_WIDTH "$dragged_height"
 echo "PASS: every command gave its outer size"

@@ -101,13 +101,34 @@ start_pelkora() {
   sleep 0.5
 }
 
-# The frame's left, top, width and height on the screen.
+# The main window's frame: left, top, width and height on the screen.
 frame_geometry() {
+  frame_geometry_of "$WINDOW"
+}
+
+# frame_geometry_of ID: the frame of window ID, as frame_geometry.
+frame_geometry_of() {
   local x y w h extents left right top bottom
-  eval "$(xwininfo -id "$WINDOW" | awk '/Absolute upper-left X/ {print "x=" $4} /Absolute upper-left Y/ {print "y=" $4} /Width:/ {print "w=" $2} /Height:/ {print "h=" $2}')"
-  extents=$(xprop -id "$WINDOW" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "x=" $4} /Absolute upper-left Y/ {print "y=" $4} /Width:/ {print "w=" $2} /Height:/ {print "h=" $2}')"
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
   read -r left right top bottom <<<"$extents"
   echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+
+# wait_for_dialog WHAT: waits until a window other than the main one has the
+# focus and sets DIALOG to it.
+wait_for_dialog() {
+  DIALOG=
+  for _ in $(seq 50); do
+    DIALOG=$(xdotool getactivewindow 2>/dev/null || true)
+    if [[ -n $DIALOG && $DIALOG != "$WINDOW" ]]; then
+      # Let the window manager finish framing it.
+      sleep 0.5
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "$1 did not open"
 }
 
 activate() {

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <initializer_list>
 #include <functional>
 #include <sys/stat.h>
 
@@ -39,6 +40,17 @@ inline QString describe(const MessageRequest &request)
 }
 
 // The program in a temporary tree, driven as the user drives it.
+// The Rename and New File dialogs draw in the other dialogs' bold 8.25-point face.
+inline void expectDialogFace(std::initializer_list<const QWidget *> controls)
+{
+    for (const QWidget *control : controls) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_EQ(control->fontInfo().family(), QStringLiteral("Liberation Sans"));
+        EXPECT_DOUBLE_EQ(control->font().pointSizeF(), 8.25);
+        EXPECT_TRUE(control->font().bold());
+    }
+}
+
 class FileOpsFixture : public ProgramFixture {
 protected:
     FileListView *single() { return main().fleCurrent; }

@@ -157,6 +157,8 @@ TEST_F(NewFileTest, NeitherPlaceTakingTheFileIsReported)
 TEST_F(NewFileTest, HelpCentringAndCloseBox)
 {
     QPointer<NewFileDialog> dialog = openDialog();
+    testing::expectDialogFace(
+        {dialog->lblNewFile, dialog->txtNewFile, dialog->cmdCreate, dialog->cmdCancel, dialog->mnuHelp});
     dialog->mnuHelp->click();
     EXPECT_EQ(fakes.help.topics, (std::vector<qint32>{9001}));
     EXPECT_EQ(state().helpContextId, 9001);

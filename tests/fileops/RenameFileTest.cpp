@@ -208,6 +208,8 @@ TEST_F(RenameFileTest, HelpAndCentring)
 {
     clickFile("a.txt");
     Driver driver(main(), {[](RenameDialog &dialog) {
+        testing::expectDialogFace(
+            {dialog.lblReName, dialog.txtReName, dialog.cmdReName, dialog.cmdCancel, dialog.mnuHelp});
         dialog.mnuHelp->click();
         EXPECT_TRUE(dialog.isVisible());
         const QRect screen = dialog.screen()->geometry();

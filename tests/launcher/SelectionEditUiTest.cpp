@@ -185,7 +185,9 @@ TEST_F(SelectionEditUiTest, DialogLooksAndBehavesAsFrmEdit)
         EXPECT_EQ(d.minimumSize(), d.maximumSize());
         EXPECT_EQ(d.windowModality(), Qt::WindowModal);
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        EXPECT_EQ(d.pos(), QPoint((screen.width() - d.width()) / 2, (screen.height() - d.height()) / 2));
+        const QRect outer = d.frameGeometry();
+        EXPECT_EQ(outer.topLeft(),
+                  QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2));
         EXPECT_EQ(d.lblLaunches->text(), QStringLiteral("No. of Launches"));
         EXPECT_TRUE(d.cmdOK->isDefault());
         EXPECT_EQ(d.cmdOK->text(), QStringLiteral("&OK"));
