@@ -8,17 +8,16 @@
 #include "platform/ConfigFolder.h"
 #include "platform/MessageBoxes.h"
 
+#include "platform/PosixFiles.h"
+
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 
+#include <cstdio>
+
 namespace pelkora {
-namespace {
-
-// The file is a few kilobytes; a bound keeps a strange one harmless.
-constexpr qint64 kMaxListingBytes = 1 << 20;
-
-} // namespace
 
 QString Configuration::listingFilePath(const QString &folder)
 {
@@ -38,23 +37,34 @@ Configuration::Configuration(ProgramContext context, ScreenLayouts &layouts)
 bool Configuration::readListingFile()
 {
     const QString path = context_.state.listingFilePath;
-    if (!QFile::exists(path))
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
         resetConfiguration();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return true;  // a folder that cannot be read leaves the list empty
-    const QByteArray bytes = file.read(kMaxListingBytes);
+    // A file that is there but cannot be read (no permission, an I/O error,
+    // not a regular file, too large) is as corrupt as a damaged one: the list
+    // it holds must not be replaced by an empty one at the next save.
+    QByteArray bytes;
+    RegularFile file = RegularFile::open(QFile::encodeName(path));
+    if (!file.isOpen() || !file.readAll(bytes, kMaxListingBytes)) {
+        fault_ = QStringLiteral("%1 cannot be read.").arg(path);
+        return false;
+    }
     SelectionList &list = context_.state.selectionList;
     const int before = list.count();
     const bool whole = readListing(bytes, list);
     for (int i = before; i < list.count(); ++i)
         context_.main.lstSelection->addItem(displayPath(list.at(i).path));
+    if (!whole)
+        fault_ = QStringLiteral("%1 does not hold a list the program can read.").arg(path);
     return whole;
 }
 
 bool Configuration::loadSettings()
 {
-    return settings_.load(store_);
+    const std::optional<QString> failed = settings_.load(store_);
+    if (failed)
+        fault_ = QStringLiteral("The stored value of \"%1\" cannot be used.").arg(*failed);
+    return !failed;
 }
 
 void Configuration::saveAllSettings()
@@ -88,15 +98,17 @@ void Configuration::handleCorruptConfiguration()
 {
     const QString path = context_.state.listingFilePath;
     const QString kept = path + QStringLiteral(".bad");
+    // Kept aside before the message, so a quit while it is open saves beside
+    // the damaged file, not over it. A rename needs no right to read, and the
+    // newest damaged file replaces an older one.
+    std::rename(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData());
     context_.services.messages.show(
-        {QStringLiteral("The Configuration File is Corrupt - ") + QStringLiteral("\r\n")
-             + QStringLiteral("It was kept as %1, a fresh one was made and the options are back to their first "
-                              "settings; the stored programs that could be read are kept.")
+        {QStringLiteral("The Configuration File is Corrupt - ") + QStringLiteral("\r\n") + fault_
+             + QStringLiteral(" The listing file was kept as %1, a fresh one was made and the stored options were "
+                              "deleted. The stored programs and options read before the fault keep their values "
+                              "for this run; every other option is at its first setting.")
                    .arg(kept),
          QStringLiteral("Pelkora - Initialisation"), MessageIcon::Exclamation, MessageButtons::Ok});
-    // The newest damaged file replaces an older one.
-    QFile::remove(kept);
-    QFile::rename(path, kept);
     resetConfiguration();
 }
 

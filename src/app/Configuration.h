@@ -17,16 +17,17 @@ public:
     Configuration(ProgramContext context, ScreenLayouts &layouts);
 
     // Fills the stored programs from the listing file, making a fresh file
-    // when there is none; false when the file is corrupt.
+    // when there is none; false when the file is corrupt or cannot be read.
     bool readListingFile();
+    // false at the first stored value that cannot be applied.
     bool loadSettings();
     // Writes the listing file and every option, unless "Save Settings on
     // Exit" is off; a failure is reported and nothing stored is lost.
     void saveAllSettings();
     // A fresh listing file and no stored options.
     void resetConfiguration();
-    // Reports a corrupt configuration, keeps the damaged listing file as
-    // Pelkora.ini.bad and resets.
+    // Keeps the damaged listing file as Pelkora.ini.bad, reports the fault
+    // and resets.
     void handleCorruptConfiguration();
 
     bool startMinimised() const { return settings_.startMinimised(); }
@@ -39,6 +40,7 @@ private:
     ProgramContext context_;
     SettingsStore store_;
     StoredSettings settings_;
+    QString fault_;  // what the last failed read found, for the message
 };
 
 } // namespace pelkora

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -48,6 +49,15 @@ QString checkStateText(const QCheckBox *box)
 {
     const auto it = std::find(kStoredStates.begin(), kStoredStates.end(), box->checkState());
     return QString::number(it - kStoredStates.begin());
+}
+
+// The shortest decimal text that reads back as the same number, with its
+// fraction if it has one (123456.7, 1170), never in exponent form.
+QString positionText(float position)
+{
+    char text[64];
+    const std::to_chars_result end = std::to_chars(std::begin(text), std::end(text), position, std::chars_format::fixed);
+    return QString::fromLatin1(text, end.ptr - text);
 }
 
 template <size_t N>
@@ -185,7 +195,7 @@ void StoredSettings::addTextsAndPositions()
                              m.move(twipsToPixels(int(std::lround(std::clamp(left, -1e8f, 1e8f)))), m.y());
                              return true;
                          },
-                         [&] { return std::optional<QString>(QString::number(state.lastLeft)); }});
+                         [&] { return std::optional<QString>(positionText(state.lastLeft)); }});
     settings_.push_back({QStringLiteral("Position Top"),
                          [&](const QString &text) {
                              const std::optional<int> top = wholeNumber(text);
@@ -204,16 +214,16 @@ void StoredSettings::addTextsAndPositions()
                          [&m] { return std::optional<QString>(m.isMinimized() ? QStringLiteral("Y") : QStringLiteral("N")); }});
 }
 
-bool StoredSettings::load(const SettingsStore &store)
+std::optional<QString> StoredSettings::load(const SettingsStore &store)
 {
     for (const Setting &setting : settings_) {
         const QString text = store.get(setting.key, QLatin1String(kAbsent));
         if (text == QLatin1String(kAbsent))
             continue;
         if (!setting.apply(text))
-            return false;
+            return setting.key;
     }
-    return true;
+    return std::nullopt;
 }
 
 void StoredSettings::save(SettingsStore &store) const

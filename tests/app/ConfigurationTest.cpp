@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -180,6 +181,9 @@ TEST_F(TitleMonthSeven, StopsAtTheBadKeyAndResets)
     EXPECT_EQ(fakes.messages.shown[0].title, QStringLiteral("Pelkora - Initialisation"));
     EXPECT_TRUE(fakes.messages.shown[0].text.startsWith(QStringLiteral("The Configuration File is Corrupt - \r\n")));
     EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Exclamation);
+    // The second line names the key and says that what was applied stays.
+    EXPECT_TRUE(fakes.messages.shown[0].text.contains(QStringLiteral("\"Title Month\" cannot be used")));
+    EXPECT_TRUE(fakes.messages.shown[0].text.contains(QStringLiteral("options read before the fault keep their values")));
     // Keys before the bad one were applied; the rest kept their first states.
     EXPECT_FALSE(main().chkDeletions->isChecked());
     EXPECT_TRUE(prefs().optTitleDay[1]->isChecked());
@@ -213,6 +217,57 @@ TEST_F(ShortListing, KeepsTheDamagedFileAndWhatWasRead)
     program->quitProgram();
     // Sorted by launch count at start-up, so B comes first.
     EXPECT_EQ(read(listingPath()), "[LISTINGS]\r\nList Count=02\r\n\"B\",\"/b\",\"\",2\r\n\"A\",\"/a\",\"\",1\r\n\r\n");
+}
+
+// A listing file that is there but cannot be read, whoever runs the test:
+// a folder in its place.
+class UnreadableListing : public ConfiguredStart {
+    void prepare() override
+    {
+        ASSERT_TRUE(QDir().mkpath(listingPath() + QStringLiteral("/inside")));
+        storeSettings({{"Settings/High Bit Filter", "1"}});
+    }
+};
+
+TEST_F(UnreadableListing, IsACorruptConfigurationAndIsNeverOverwritten)
+{
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].title, QStringLiteral("Pelkora - Initialisation"));
+    EXPECT_TRUE(fakes.messages.shown[0].text.contains(QStringLiteral("cannot be read")));
+    EXPECT_TRUE(QFileInfo(listingPath() + QStringLiteral(".bad/inside")).isDir());
+    EXPECT_EQ(read(listingPath()), freshListingBytes());
+    EXPECT_FALSE(main().chkHighBitFilter->isChecked());
+    EXPECT_TRUE(storedKeys().isEmpty());
+    program->quitProgram();
+    EXPECT_TRUE(QFileInfo(listingPath() + QStringLiteral(".bad/inside")).isDir());
+}
+
+TEST_F(ConfigurationTest, AFullListWithLongTextsReadsBack)
+{
+    std::vector<SelectionEntry> stored;
+    for (int i = 0; i < SelectionList::kMaxEntries; ++i)
+        stored.push_back({QString(11000, QChar(u'a' + i % 26)), "/bin/p" + QByteArray::number(i), QStringLiteral("-n"),
+                          qint16(100 - i)});
+    for (const SelectionEntry &entry : stored)
+        state().selectionList.append(entry);
+    program->quitProgram();
+    ASSERT_GT(read(listingPath()).size(), 1 << 20);
+    restart();
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_EQ(state().selectionList.entries(), stored);
+}
+
+TEST_F(ConfigurationTest, PositionLeftReadsBackEqual)
+{
+    for (const auto &[left, text] : {std::pair{123456.7f, "123456.7"}, std::pair{1234567.0f, "1234567"},
+                                     std::pair{-0.25f, "-0.25"}, std::pair{1170.0f, "1170"}}) {
+        state().lastLeft = left;
+        program->quitProgram();
+        EXPECT_EQ(QSettings(settingsPath(), QSettings::IniFormat).value(QStringLiteral("Settings/Position Left")),
+                  QLatin1String(text));
+        restart();
+        EXPECT_EQ(state().lastLeft, left) << text;
+    }
 }
 
 class OddValues : public ConfiguredStart {
