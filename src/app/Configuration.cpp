@@ -30,7 +30,8 @@ QString Configuration::settingsFilePath(const QString &folder)
 }
 
 Configuration::Configuration(ProgramContext context, ScreenLayouts &layouts)
-    : context_(context), store_(settingsFilePath(context.services.config.path())), settings_(context, layouts)
+    : context_(context), store_(settingsFilePath(context.services.config.path()), context.services.files),
+      settings_(context, layouts)
 {
 }
 
@@ -71,27 +72,50 @@ void Configuration::saveAllSettings()
 {
     if (!context_.main.mnuSaveSettings->isChecked())
         return;
-    QString error;
-    if (!writeFileDurably(context_.state.listingFilePath, listingBytes(context_.state.selectionList.entries()), &error))
-        return reportSaveFailure(error);
+    const QByteArray listing = listingBytes(context_.state.selectionList.entries());
+    if (listing.size() > kMaxListingBytes) {
+        return reportSaveFailure(QStringLiteral("The stored programs need more than the %1 MiB a listing file may "
+                                                "hold. Nothing was saved; the stored programs and the options keep "
+                                                "what was saved before.")
+                                     .arg(kMaxListingBytes >> 20));
+    }
+    const FileReplacement programs = replaceFile(context_.services.files, context_.state.listingFilePath, listing);
+    if (programs.outcome == FileReplacement::Unchanged) {
+        return reportSaveFailure(programs.reason
+                                 + QStringLiteral(". Nothing was saved; the stored programs and the options keep "
+                                                  "what was saved before."));
+    }
     settings_.save(store_);
-    if (!store_.commit(&error))
-        reportSaveFailure(error);
+    const FileReplacement options = store_.commit();
+    if (programs.outcome == FileReplacement::Replaced && options.outcome == FileReplacement::Replaced)
+        return;
+    const auto saved = [](const QString &what, const FileReplacement &result) {
+        switch (result.outcome) {
+        case FileReplacement::Replaced:
+            return QStringLiteral("The %1 were saved.").arg(what);
+        case FileReplacement::ReplacedNotDurable:
+            return QStringLiteral("The %1 were saved, but %2: they may be lost if the computer stops now.")
+                .arg(what, result.reason);
+        case FileReplacement::Unchanged:
+            break;
+        }
+        return QStringLiteral("The %1 were not saved (%2) and keep what was saved before.").arg(what, result.reason);
+    };
+    reportSaveFailure(saved(QStringLiteral("stored programs"), programs) + QLatin1Char(' ')
+                      + saved(QStringLiteral("options"), options));
 }
 
-void Configuration::reportSaveFailure(const QString &reason)
+void Configuration::reportSaveFailure(const QString &what)
 {
-    context_.services.messages.show({QStringLiteral("Unable to Save the Settings - ") + QStringLiteral("\r\n") + reason
-                                         + QStringLiteral(". What was saved before is unchanged."),
+    context_.services.messages.show({QStringLiteral("Unable to Save the Settings - ") + QStringLiteral("\r\n") + what,
                                      QStringLiteral("Pelkora - Settings"), MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
 void Configuration::resetConfiguration()
 {
-    QString error;
-    writeFileDurably(context_.state.listingFilePath, freshListingBytes(), &error);
+    replaceFile(context_.services.files, context_.state.listingFilePath, freshListingBytes());
     settings_.clear(store_);
-    store_.commit(&error);
+    store_.commit();
 }
 
 void Configuration::handleCorruptConfiguration()

@@ -21,8 +21,9 @@ public:
     bool readListingFile();
     // false at the first stored value that cannot be applied.
     bool loadSettings();
-    // Writes the listing file and every option, unless "Save Settings on
-    // Exit" is off; a failure is reported and nothing stored is lost.
+    // Writes the listing file, then every option, unless "Save Settings on
+    // Exit" is off; a failure is reported, a file that was not written keeps
+    // what it held, and nothing is written after a listing file that failed.
     void saveAllSettings();
     // A fresh listing file and no stored options.
     void resetConfiguration();
@@ -35,7 +36,8 @@ public:
     static QString settingsFilePath(const QString &folder);
 
 private:
-    void reportSaveFailure(const QString &reason);
+    // "Unable to Save the Settings - " and what was saved and what was not.
+    void reportSaveFailure(const QString &what);
 
     ProgramContext context_;
     SettingsStore store_;
