@@ -60,6 +60,22 @@ QString positionText(float position)
     return QString::fromLatin1(text, end.ptr - text);
 }
 
+// A decimal number, spaces around it and a plus sign allowed, read exactly
+// as the nearest single-precision number, so that what positionText wrote
+// comes back equal.
+std::optional<float> positionNumber(const QString &text)
+{
+    QByteArray number = text.trimmed().toLatin1();
+    if (number.startsWith('+') && !number.startsWith("+-"))
+        number.remove(0, 1);
+    float value = 0;
+    const char *end = number.constData() + number.size();
+    const std::from_chars_result read = std::from_chars(number.constData(), end, value);
+    if (read.ec != std::errc() || read.ptr != end || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 template <size_t N>
 bool applyOption(const QString &text, const std::array<QRadioButton *, N> &group)
 {
@@ -186,10 +202,10 @@ void StoredSettings::addTextsAndPositions()
                          }});
     settings_.push_back({QStringLiteral("Position Left"),
                          [&](const QString &text) {
-                             bool ok = false;
-                             const float left = text.toFloat(&ok);
-                             if (!ok || !std::isfinite(left))
+                             const std::optional<float> read = positionNumber(text);
+                             if (!read)
                                  return false;
+                             const float left = *read;
                              // Kept for the next save too, in case the window never shows normal.
                              state.lastLeft = left;
                              m.move(twipsToPixels(int(std::lround(std::clamp(left, -1e8f, 1e8f)))), m.y());
