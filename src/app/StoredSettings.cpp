@@ -187,7 +187,7 @@ void StoredSettings::addTextsAndPositions()
     ProgramState &state = context_.state;
     Browser &browser = context_.browser;
     settings_.push_back({QStringLiteral("File Types"),
-                         [&, this](const QString &text) {
+                         [&](const QString &text) {
                              // A stored pattern means the user chose to keep it.
                              state.saveFileTypes = true;
                              p.chkFileTypesSave->setChecked(true);
