@@ -7,7 +7,6 @@
 #include "browser/Paths.h"
 #include "platform/ConfigFolder.h"
 #include "platform/MessageBoxes.h"
-
 #include "platform/PosixFiles.h"
 
 #include <QAction>
