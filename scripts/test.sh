@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: unit, widget and end-to-end tests, a
-# bounded run of the metafile fuzzer, then the unit and widget tests again
-# under AddressSanitizer and UBSan.
+# bounded run of the fuzz targets (metafile, listing file, settings file, one
+# minute in all), then the unit and widget tests again under AddressSanitizer
+# and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

@@ -1,10 +1,12 @@
 #include "app/Program.h"
 #include "platform/LinuxServices.h"
+#include "platform/PosixFiles.h"
 #include "platform/TerminationSignals.h"
 #include "platform/WindowSystem.h"
 
 #include <QApplication>
-#include "platform/PosixFiles.h"
+
+#include <unistd.h>
 
 int main(int argc, char **argv)
 {
@@ -13,12 +15,13 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Pelkora"));
 
     pelkora::LinuxServices platform;
-    pelkora::Program program(platform.services(), pelkora::currentWorkingDirectory(),
-                             [] { QCoreApplication::exit(0); });
+    // The end is at once, from wherever the quit came (a modal box of the
+    // start-up included): the save is durable by then, and nothing of the
+    // program may run after it.
+    pelkora::Program program(platform.services(), pelkora::currentWorkingDirectory(), [] { ::_exit(0); });
     pelkora::TerminationSignals termination;
     QObject::connect(&termination, &pelkora::TerminationSignals::terminationRequested, &app,
                      [&program] { program.quitProgram(); });
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&program] { program.quitProgram(); });
     program.startUp();
     return app.exec();
 }

@@ -7,18 +7,16 @@
 #include "browser/Paths.h"
 #include "platform/ConfigFolder.h"
 #include "platform/MessageBoxes.h"
+#include "platform/PosixFiles.h"
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 
+#include <cstdio>
+
 namespace pelkora {
-namespace {
-
-// The file is a few kilobytes; a bound keeps a strange one harmless.
-constexpr qint64 kMaxListingBytes = 1 << 20;
-
-} // namespace
 
 QString Configuration::listingFilePath(const QString &folder)
 {
@@ -31,72 +29,109 @@ QString Configuration::settingsFilePath(const QString &folder)
 }
 
 Configuration::Configuration(ProgramContext context, ScreenLayouts &layouts)
-    : context_(context), store_(settingsFilePath(context.services.config.path())), settings_(context, layouts)
+    : context_(context), store_(settingsFilePath(context.services.config.path()), context.services.files),
+      settings_(context, layouts)
 {
 }
 
 bool Configuration::readListingFile()
 {
     const QString path = context_.state.listingFilePath;
-    if (!QFile::exists(path))
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
         resetConfiguration();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return true;  // a folder that cannot be read leaves the list empty
-    const QByteArray bytes = file.read(kMaxListingBytes);
+    // A file that is there but cannot be read (no permission, an I/O error,
+    // not a regular file, too large) is as corrupt as a damaged one: the list
+    // it holds must not be replaced by an empty one at the next save.
+    QByteArray bytes;
+    RegularFile file = RegularFile::open(QFile::encodeName(path));
+    if (!file.isOpen() || !file.readAll(bytes, kMaxListingBytes)) {
+        fault_ = QStringLiteral("%1 cannot be read.").arg(path);
+        return false;
+    }
     SelectionList &list = context_.state.selectionList;
     const int before = list.count();
     const bool whole = readListing(bytes, list);
     for (int i = before; i < list.count(); ++i)
         context_.main.lstSelection->addItem(displayPath(list.at(i).path));
+    if (!whole)
+        fault_ = QStringLiteral("%1 does not hold a list the program can read.").arg(path);
     return whole;
 }
 
 bool Configuration::loadSettings()
 {
-    return settings_.load(store_);
+    const std::optional<QString> failed = settings_.load(store_);
+    if (failed)
+        fault_ = QStringLiteral("The stored value of \"%1\" cannot be used.").arg(*failed);
+    return !failed;
 }
 
 void Configuration::saveAllSettings()
 {
     if (!context_.main.mnuSaveSettings->isChecked())
         return;
-    QString error;
-    if (!writeFileDurably(context_.state.listingFilePath, listingBytes(context_.state.selectionList.entries()), &error))
-        return reportSaveFailure(error);
+    const QByteArray listing = listingBytes(context_.state.selectionList.entries());
+    if (listing.size() > kMaxListingBytes) {
+        return reportSaveFailure(QStringLiteral("The stored programs need more than the %1 MiB a listing file may "
+                                                "hold. Nothing was saved; the stored programs and the options keep "
+                                                "what was saved before.")
+                                     .arg(kMaxListingBytes >> 20));
+    }
+    const FileReplacement programs = replaceFile(context_.services.files, context_.state.listingFilePath, listing);
+    if (programs.outcome == FileReplacement::Unchanged) {
+        return reportSaveFailure(programs.reason
+                                 + QStringLiteral(". Nothing was saved; the stored programs and the options keep "
+                                                  "what was saved before."));
+    }
     settings_.save(store_);
-    if (!store_.commit(&error))
-        reportSaveFailure(error);
+    const FileReplacement options = store_.commit();
+    if (programs.outcome == FileReplacement::Replaced && options.outcome == FileReplacement::Replaced)
+        return;
+    const auto saved = [](const QString &what, const FileReplacement &result) {
+        switch (result.outcome) {
+        case FileReplacement::Replaced:
+            return QStringLiteral("The %1 were saved.").arg(what);
+        case FileReplacement::ReplacedNotDurable:
+            return QStringLiteral("The %1 were saved, but %2: they may be lost if the computer stops now.")
+                .arg(what, result.reason);
+        case FileReplacement::Unchanged:
+            break;
+        }
+        return QStringLiteral("The %1 were not saved (%2) and keep what was saved before.").arg(what, result.reason);
+    };
+    reportSaveFailure(saved(QStringLiteral("stored programs"), programs) + QLatin1Char(' ')
+                      + saved(QStringLiteral("options"), options));
 }
 
-void Configuration::reportSaveFailure(const QString &reason)
+void Configuration::reportSaveFailure(const QString &what)
 {
-    context_.services.messages.show({QStringLiteral("Unable to Save the Settings - ") + QStringLiteral("\r\n") + reason
-                                         + QStringLiteral(". What was saved before is unchanged."),
+    context_.services.messages.show({QStringLiteral("Unable to Save the Settings - ") + QStringLiteral("\r\n") + what,
                                      QStringLiteral("Pelkora - Settings"), MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
 void Configuration::resetConfiguration()
 {
-    QString error;
-    writeFileDurably(context_.state.listingFilePath, freshListingBytes(), &error);
+    replaceFile(context_.services.files, context_.state.listingFilePath, freshListingBytes());
     settings_.clear(store_);
-    store_.commit(&error);
+    store_.commit();
 }
 
 void Configuration::handleCorruptConfiguration()
 {
     const QString path = context_.state.listingFilePath;
     const QString kept = path + QStringLiteral(".bad");
+    // Kept aside before the message, so a quit while it is open saves beside
+    // the damaged file, not over it. A rename needs no right to read, and the
+    // newest damaged file replaces an older one.
+    std::rename(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData());
     context_.services.messages.show(
-        {QStringLiteral("The Configuration File is Corrupt - ") + QStringLiteral("\r\n")
-             + QStringLiteral("It was kept as %1, a fresh one was made and the options are back to their first "
-                              "settings; the stored programs that could be read are kept.")
+        {QStringLiteral("The Configuration File is Corrupt - ") + QStringLiteral("\r\n") + fault_
+             + QStringLiteral(" The listing file was kept as %1, a fresh one was made and the stored options were "
+                              "deleted. The stored programs and options read before the fault keep their values "
+                              "for this run; every other option is at its first setting.")
                    .arg(kept),
          QStringLiteral("Pelkora - Initialisation"), MessageIcon::Exclamation, MessageButtons::Ok});
-    // The newest damaged file replaces an older one.
-    QFile::remove(kept);
-    QFile::rename(path, kept);
     resetConfiguration();
 }
 

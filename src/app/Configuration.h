@@ -17,16 +17,18 @@ public:
     Configuration(ProgramContext context, ScreenLayouts &layouts);
 
     // Fills the stored programs from the listing file, making a fresh file
-    // when there is none; false when the file is corrupt.
+    // when there is none; false when the file is corrupt or cannot be read.
     bool readListingFile();
+    // false at the first stored value that cannot be applied.
     bool loadSettings();
-    // Writes the listing file and every option, unless "Save Settings on
-    // Exit" is off; a failure is reported and nothing stored is lost.
+    // Writes the listing file, then every option, unless "Save Settings on
+    // Exit" is off; a failure is reported, a file that was not written keeps
+    // what it held, and nothing is written after a listing file that failed.
     void saveAllSettings();
     // A fresh listing file and no stored options.
     void resetConfiguration();
-    // Reports a corrupt configuration, keeps the damaged listing file as
-    // Pelkora.ini.bad and resets.
+    // Keeps the damaged listing file as Pelkora.ini.bad, reports the fault
+    // and resets.
     void handleCorruptConfiguration();
 
     bool startMinimised() const { return settings_.startMinimised(); }
@@ -34,11 +36,13 @@ public:
     static QString settingsFilePath(const QString &folder);
 
 private:
-    void reportSaveFailure(const QString &reason);
+    // "Unable to Save the Settings - " and what was saved and what was not.
+    void reportSaveFailure(const QString &what);
 
     ProgramContext context_;
     SettingsStore store_;
     StoredSettings settings_;
+    QString fault_;  // what the last failed read found, for the message
 };
 
 } // namespace pelkora

@@ -1,71 +1,119 @@
 #include "app/DurableFile.h"
 
-#include "platform/PosixFiles.h"
+#include "platform/FileCalls.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace pelkora {
 namespace {
 
-bool fail(QString *error, const QString &path)
+const QString kTemporaryEnd = QStringLiteral(".new");
+constexpr int kRandomLetters = 6;
+
+QString systemError()
 {
-    if (error)
-        *error = QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
-    return false;
+    return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// Removes the temporary file and reports the error that stopped the write.
-bool failDiscarding(const QByteArray &temporary, QString *error, const QString &path)
+FileReplacement unchanged(const QString &path)
 {
-    const int reported = errno;
-    ::unlink(temporary.constData());
-    errno = reported;
-    return fail(error, path);
+    return {FileReplacement::Unchanged, QStringLiteral("%1 could not be written: %2").arg(path, systemError())};
 }
 
-bool syncPath(const QByteArray &path, int flags)
+// "Pelkora.ini.k3Xz9q.new": the file's name, six random letters, ".new".
+QString temporaryName(const QString &path)
 {
-    const int fd = ::open(path.constData(), flags | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString name = path + QLatin1Char('.');
+    for (int i = 0; i < kRandomLetters; ++i)
+        name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)]);
+    return name + kTemporaryEnd;
+}
+
+bool isTemporaryOf(const QString &entry, const QString &fileName)
+{
+    return entry.size() == fileName.size() + 1 + kRandomLetters + kTemporaryEnd.size()
+           && entry.startsWith(fileName + QLatin1Char('.')) && entry.endsWith(kTemporaryEnd);
+}
+
+// A save holds a lock on its temporary file until the rename; one that
+// nobody holds was left by a save that was killed.
+void removeLeftTemporaries(const QString &path)
+{
+    const QFileInfo info(path);
+    const QDir folder = info.absoluteDir();
+    for (const QString &entry : folder.entryList(QDir::Files | QDir::System | QDir::Hidden)) {
+        if (!isTemporaryOf(entry, info.fileName()))
+            continue;
+        const QByteArray name = QFile::encodeName(folder.filePath(entry));
+        const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(name.constData());
+        ::close(fd);
+    }
+}
+
+bool writeAll(FileCalls &calls, int fd, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    size_t left = size_t(bytes.size());
+    while (left > 0) {
+        const ssize_t n = calls.write(fd, data, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        data += n;
+        left -= size_t(n);
+    }
+    return true;
 }
 
 } // namespace
 
-bool replaceFileDurably(const QString &temporaryPath, const QString &path, QString *error)
+FileReplacement replaceFile(FileCalls &calls, const QString &path, const QByteArray &bytes)
 {
-    const QByteArray from = QFile::encodeName(temporaryPath);
-    const QByteArray to = QFile::encodeName(path);
-    if (!syncPath(from, O_RDONLY) || ::rename(from.constData(), to.constData()) != 0)
-        return failDiscarding(from, error, path);
-    // The rename itself is only durable once the folder is synced.
-    syncPath(QFile::encodeName(QFileInfo(path).absolutePath()), O_RDONLY | O_DIRECTORY);
-    return true;
-}
-
-bool writeFileDurably(const QString &path, const QByteArray &bytes, QString *error)
-{
-    const QString temporary = path + QStringLiteral(".new");
-    const QByteArray name = QFile::encodeName(temporary);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0)
-        return fail(error, path);
-    if (!writeFully(fd, bytes.constData(), size_t(bytes.size()))) {
-        ::close(fd);
-        return failDiscarding(name, error, path);
+    removeLeftTemporaries(path);
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = QFile::encodeName(temporaryName(path));
+        fd = calls.createNew(temporary.constData());
+        if (fd < 0 && errno != EEXIST)
+            break;
     }
-    if (::close(fd) != 0)
-        return failDiscarding(name, error, path);
-    return replaceFileDurably(temporary, path, error);
+    if (fd < 0)
+        return unchanged(path);
+    // Where the folder allows no locks, a killed save's file merely stays.
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    const QByteArray target = QFile::encodeName(path);
+    if (!writeAll(calls, fd, bytes) || calls.fsync(fd) != 0 || calls.rename(temporary.constData(), target.constData()) != 0) {
+        const FileReplacement failed = unchanged(path);
+        ::unlink(temporary.constData());
+        calls.close(fd);
+        return failed;
+    }
+    // The bytes are synced: closing, which also drops the lock, can no longer lose them.
+    calls.close(fd);
+    const QString folder = QFileInfo(path).absolutePath();
+    // The rename itself is only durable once the folder is synced.
+    if (calls.syncFolder(QFile::encodeName(folder).constData()) != 0)
+        return {FileReplacement::ReplacedNotDurable, QStringLiteral("%1 could not be synced: %2").arg(folder, systemError())};
+    return {FileReplacement::Replaced, {}};
 }
 
 } // namespace pelkora

@@ -5,12 +5,20 @@
 
 namespace pelkora {
 
-// Replaces a file so that a crash, a kill, a power cut or a full disk leaves
-// either the old file or the new one whole: a temporary file beside it is
-// written and synced, renamed over it, and the folder is synced.
-bool writeFileDurably(const QString &path, const QByteArray &bytes, QString *error);
+class FileCalls;
 
-// The same for a file already written at temporaryPath, in the same folder.
-bool replaceFileDurably(const QString &temporaryPath, const QString &path, QString *error);
+// How far the replacement of a file got; the reason says why it is not Replaced.
+struct FileReplacement {
+    enum Outcome { Replaced, ReplacedNotDurable, Unchanged };
+    Outcome outcome = Unchanged;
+    QString reason;
+};
+
+// Replaces a file so that a crash, a kill, a power cut, a full disk or a
+// second copy saving at the same moment leaves the old file or one new file
+// whole, never a mixture: the bytes go to a temporary file beside it under a
+// name no other save uses, which is synced and renamed over it, and then the
+// folder is synced. Temporary files that a killed save left are removed first.
+FileReplacement replaceFile(FileCalls &calls, const QString &path, const QByteArray &bytes);
 
 } // namespace pelkora

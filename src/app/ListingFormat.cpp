@@ -64,6 +64,26 @@ private:
     qsizetype at_ = 0;
 };
 
+// "List Count=" takes spaces, then a whole number (a minus sign allowed, as
+// a count of 0 or less reads no entries), then nothing else.
+std::optional<int> countNumber(const QByteArray &text)
+{
+    qsizetype at = 0;
+    while (at < text.size() && text[at] == ' ')
+        ++at;
+    const QByteArray number = text.mid(at);
+    const qsizetype digits = number.startsWith('-') ? 1 : 0;
+    if (number.size() == digits)
+        return std::nullopt;
+    for (qsizetype i = digits; i < number.size(); ++i) {
+        if (number[i] < '0' || number[i] > '9')
+            return std::nullopt;
+    }
+    bool ok = false;
+    const int value = number.toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
 std::optional<int> wholeNumber(const QByteArray &text)
 {
     bool ok = false;
@@ -107,7 +127,7 @@ bool readListing(const QByteArray &bytes, SelectionList &list)
     const std::optional<QByteArray> countLine = reader.next();
     if (!countLine || !countLine->startsWith(kCountKey))
         return false;
-    const std::optional<int> count = wholeNumber(countLine->mid(kCountKey.size()));
+    const std::optional<int> count = countNumber(countLine->mid(kCountKey.size()));
     if (!count || *count > SelectionList::kMaxEntries)
         return false;
     for (int i = 0; i < *count; ++i) {
@@ -121,6 +141,11 @@ bool readListing(const QByteArray &bytes, SelectionList &list)
         // A count the program could never have written means the file is not its own.
         if (!launches || *launches < std::numeric_limits<qint16>::min() || *launches > std::numeric_limits<qint16>::max())
             return false;
+        // The writer has no escape for a double quote, so a text field keeps
+        // none: an unquoted field loses its quotes, as the Selection Edit
+        // dialog removes them, and what is written back reads back the same.
+        for (int text = 0; text < 3; ++text)
+            fields[text]->replace('"', QByteArray());
         list.append({QString::fromUtf8(*fields[0]), *fields[1], QString::fromUtf8(*fields[2]), qint16(*launches)});
     }
     return true;

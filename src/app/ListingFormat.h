@@ -13,6 +13,12 @@ namespace pelkora {
 // that below 10 the space is a "0".
 QByteArray listCountText(int count);
 
+// The largest listing file read or written. What the program itself stores
+// stays far below it (100 entries of three 32,767-character texts come to
+// under 30 MB); a list that would write more is refused at the save, so every
+// file written reads back.
+inline constexpr qint64 kMaxListingBytes = 64LL * 1024 * 1024;
+
 // The whole file as the writer leaves it, with its empty last line.
 QByteArray listingBytes(const std::vector<SelectionEntry> &entries);
 

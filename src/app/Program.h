@@ -29,13 +29,14 @@ class PreferencesWindow;
 // subsystems wired to them, from start-up to the one way out.
 class Program {
 public:
-    // endProgram is run once, by quitProgram, and must end the event loop.
+    // endProgram is run once, by quitProgram; it ends the process and does
+    // not return.
     Program(Services services, QByteArray startDirectory, std::function<void()> endProgram);
     ~Program();
 
     // Runs the start-up steps and shows the main window.
     void startUp();
-    // Saves when asked to, then ends the program; runs at most once.
+    // Saves when asked to, then ends the program (it does not return).
     void quitProgram();
     void clockTick();
 

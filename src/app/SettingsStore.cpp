@@ -1,13 +1,12 @@
 #include "app/SettingsStore.h"
 
-#include "app/DurableFile.h"
+#include "app/SettingsFileFormat.h"
 
-#include <QFile>
 #include <QSettings>
 
 namespace pelkora {
 
-SettingsStore::SettingsStore(QString filePath) : filePath_(std::move(filePath))
+SettingsStore::SettingsStore(QString filePath, FileCalls &calls) : filePath_(std::move(filePath)), calls_(calls)
 {
     const QSettings file(filePath_, QSettings::IniFormat);
     for (const QString &key : file.allKeys())
@@ -39,39 +38,19 @@ void SettingsStore::remove(const QString &key)
     changed_ |= values_.remove(qualified(key)) > 0;
 }
 
-bool SettingsStore::commit(QString *error)
+FileReplacement SettingsStore::commit()
 {
     if (!changed_)
-        return true;
-    const QString temporary = filePath_ + QStringLiteral(".new");
-    QFile::remove(temporary);
-    {
-        QSettings file(temporary, QSettings::IniFormat);
-        // QSettings caches files by name; start from nothing whatever it remembers.
-        file.clear();
-        for (auto it = values_.constBegin(); it != values_.constEnd(); ++it)
-            file.setValue(it.key(), it.value());
-        file.sync();
-        if (file.status() != QSettings::NoError) {
-            QFile::remove(temporary);
-            if (error)
-                *error = QStringLiteral("%1 cannot be written").arg(filePath_);
-            return false;
-        }
-    }
-    // QSettings writes no file at all for an empty store; an empty file says it.
-    if (!QFile::exists(temporary)) {
-        QFile empty(temporary);
-        if (!empty.open(QIODevice::WriteOnly)) {
-            if (error)
-                *error = QStringLiteral("%1 cannot be written").arg(filePath_);
-            return false;
-        }
-    }
-    if (!replaceFileDurably(temporary, filePath_, error))
-        return false;
-    changed_ = false;
-    return true;
+        return {FileReplacement::Replaced, {}};
+    FileReplacement written = replaceFile(calls_, filePath_, fileBytes());
+    if (written.outcome != FileReplacement::Unchanged)
+        changed_ = false;
+    return written;
+}
+
+QByteArray SettingsStore::fileBytes() const
+{
+    return settingsFileBytes(values_);
 }
 
 } // namespace pelkora

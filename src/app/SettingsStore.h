@@ -1,32 +1,39 @@
 #pragma once
 
+#include "app/DurableFile.h"
+
 #include <QMap>
 #include <QString>
 #include <QVariant>
 
 namespace pelkora {
 
+class FileCalls;
+
 // The program's options in an INI file (QSettings' format), section
 // "Settings". Changes stay in memory until commit(), which replaces the file
 // durably; keys and sections the program does not know are kept.
 class SettingsStore {
 public:
-    explicit SettingsStore(QString filePath);
+    SettingsStore(QString filePath, FileCalls &calls);
 
     // The stored value, or defaultValue when the key is absent.
     QString get(const QString &key, const QString &defaultValue) const;
     void save(const QString &key, const QString &value);
     void remove(const QString &key);
 
-    // Writes the file when anything changed; false, with the reason, when it cannot.
-    bool commit(QString *error);
+    // Writes the file when anything changed; an Unchanged file keeps what it held.
+    FileReplacement commit();
 
+    // The file as commit() writes it.
+    QByteArray fileBytes() const;
     const QString &filePath() const { return filePath_; }
 
 private:
     static QString qualified(const QString &key);
 
     QString filePath_;
+    FileCalls &calls_;
     QMap<QString, QVariant> values_;  // every key of the file, "Section/key"
     bool changed_ = false;
 };

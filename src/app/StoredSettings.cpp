@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -48,6 +49,31 @@ QString checkStateText(const QCheckBox *box)
 {
     const auto it = std::find(kStoredStates.begin(), kStoredStates.end(), box->checkState());
     return QString::number(it - kStoredStates.begin());
+}
+
+// The shortest decimal text that reads back as the same number, with its
+// fraction if it has one (123456.7, 1170), never in exponent form.
+QString positionText(float position)
+{
+    char text[64];
+    const std::to_chars_result end = std::to_chars(std::begin(text), std::end(text), position, std::chars_format::fixed);
+    return QString::fromLatin1(text, end.ptr - text);
+}
+
+// A decimal number, spaces around it and a plus sign allowed, read exactly
+// as the nearest single-precision number, so that what positionText wrote
+// comes back equal.
+std::optional<float> positionNumber(const QString &text)
+{
+    QByteArray number = text.trimmed().toLatin1();
+    if (number.startsWith('+') && !number.startsWith("+-"))
+        number.remove(0, 1);
+    float value = 0;
+    const char *end = number.constData() + number.size();
+    const std::from_chars_result read = std::from_chars(number.constData(), end, value);
+    if (read.ec != std::errc() || read.ptr != end || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 template <size_t N>
@@ -161,7 +187,7 @@ void StoredSettings::addTextsAndPositions()
     ProgramState &state = context_.state;
     Browser &browser = context_.browser;
     settings_.push_back({QStringLiteral("File Types"),
-                         [&, this](const QString &text) {
+                         [&](const QString &text) {
                              // A stored pattern means the user chose to keep it.
                              state.saveFileTypes = true;
                              p.chkFileTypesSave->setChecked(true);
@@ -176,16 +202,16 @@ void StoredSettings::addTextsAndPositions()
                          }});
     settings_.push_back({QStringLiteral("Position Left"),
                          [&](const QString &text) {
-                             bool ok = false;
-                             const float left = text.toFloat(&ok);
-                             if (!ok || !std::isfinite(left))
+                             const std::optional<float> read = positionNumber(text);
+                             if (!read)
                                  return false;
+                             const float left = *read;
                              // Kept for the next save too, in case the window never shows normal.
                              state.lastLeft = left;
                              m.move(twipsToPixels(int(std::lround(std::clamp(left, -1e8f, 1e8f)))), m.y());
                              return true;
                          },
-                         [&] { return std::optional<QString>(QString::number(state.lastLeft)); }});
+                         [&] { return std::optional<QString>(positionText(state.lastLeft)); }});
     settings_.push_back({QStringLiteral("Position Top"),
                          [&](const QString &text) {
                              const std::optional<int> top = wholeNumber(text);
@@ -204,16 +230,16 @@ void StoredSettings::addTextsAndPositions()
                          [&m] { return std::optional<QString>(m.isMinimized() ? QStringLiteral("Y") : QStringLiteral("N")); }});
 }
 
-bool StoredSettings::load(const SettingsStore &store)
+std::optional<QString> StoredSettings::load(const SettingsStore &store)
 {
     for (const Setting &setting : settings_) {
         const QString text = store.get(setting.key, QLatin1String(kAbsent));
         if (text == QLatin1String(kAbsent))
             continue;
         if (!setting.apply(text))
-            return false;
+            return setting.key;
     }
-    return true;
+    return std::nullopt;
 }
 
 void StoredSettings::save(SettingsStore &store) const

@@ -19,9 +19,10 @@ class StoredSettings {
 public:
     StoredSettings(ProgramContext context, ScreenLayouts &layouts);
 
-    // Applies every stored key to its controls; false at the first value that
-    // cannot be applied (the keys before it keep their effect).
-    bool load(const SettingsStore &store);
+    // Applies every stored key to its controls, stopping at the first value
+    // that cannot be applied: its key comes back (the keys before it keep
+    // their effect); nothing when every value was applied.
+    std::optional<QString> load(const SettingsStore &store);
     void save(SettingsStore &store) const;
     // Deletes the program's keys; other keys of the section stay.
     void clear(SettingsStore &store) const;

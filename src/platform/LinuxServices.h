@@ -3,6 +3,7 @@
 #include "platform/AccountOwnerNames.h"
 #include "platform/Clock.h"
 #include "platform/ConfigFolder.h"
+#include "platform/FileCalls.h"
 #include "platform/GioShellLauncher.h"
 #include "platform/HelpWindow.h"
 #include "platform/PosixCommandRunner.h"
@@ -18,7 +19,7 @@ public:
     LinuxServices() : shell_(commands_) {}
     Services services()
     {
-        return {messages_, shell_, commands_, help_, owner_, clock_, config_, volumes_};
+        return {messages_, shell_, commands_, help_, owner_, clock_, config_, volumes_, files_};
     }
 
 private:
@@ -30,6 +31,7 @@ private:
     SystemClock clock_;
     XdgConfigFolder config_;
     ProcVolumes volumes_;
+    PosixFileCalls files_;
 };
 
 } // namespace pelkora

@@ -10,6 +10,7 @@ class OwnerNames;
 class Clock;
 class ConfigFolder;
 class Volumes;
+class FileCalls;
 
 // The platform services the windows are built with: the Linux ones in the
 // program, fakes in tests.
@@ -22,6 +23,7 @@ struct Services {
     Clock &clock;
     ConfigFolder &config;
     Volumes &volumes;
+    FileCalls &files;
 };
 
 } // namespace pelkora

@@ -6,8 +6,11 @@ class QSocketNotifier;
 
 namespace pelkora {
 
-// Turns SIGTERM, SIGHUP and SIGINT (a session ending, a terminal closing)
-// into a Qt signal on the event loop, so the program leaves its usual way.
+// Turns SIGTERM, SIGHUP and SIGINT (a terminal closing, a system stopping)
+// and the application's Quit event (the session manager ending the session)
+// into a Qt signal on the event loop, so the program leaves its usual way,
+// also from inside a modal box. A session save that is not a logout sends no
+// Quit and so ends nothing.
 class TerminationSignals final : public QObject {
     Q_OBJECT
 public:
@@ -16,6 +19,9 @@ public:
 
 signals:
     void terminationRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QSocketNotifier *notifier_ = nullptr;

@@ -11,10 +11,17 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSettings>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace pelkora {
 namespace {
@@ -148,18 +155,131 @@ TEST_F(ConfigurationTest, SaveNowWritesAtOnce)
               QStringLiteral("1"));
 }
 
+// A save that fails at any step leaves each file that it did not replace as
+// it was, and its message says what was saved and what was not.
 TEST_F(ConfigurationTest, AFailedSaveIsReportedAndLeavesTheOldFilesWhole)
 {
+    using Call = testing::FakeFileCalls::Call;
+    struct Case {
+        const char *what;
+        testing::FakeFileCalls::Failure failure;
+        bool listingReplaced;
+        bool settingsReplaced;
+        QString said;
+    };
+    const Case cases[] = {
+        {"listing file full", {Call::Write, "Pelkora.ini", ENOSPC}, false, false,
+         QStringLiteral("Pelkora.ini could not be written: No space left on device. Nothing was saved")},
+        {"listing file not synced", {Call::Fsync, "Pelkora.ini", EIO}, false, false,
+         QStringLiteral("Pelkora.ini could not be written: Input/output error. Nothing was saved")},
+        {"settings file not created", {Call::CreateNew, "Pelkora.conf", EACCES}, true, false,
+         QStringLiteral("The stored programs were saved. The options were not saved (")},
+        {"settings rename", {Call::Rename, "Pelkora.conf", EIO}, true, false,
+         QStringLiteral("The options were not saved (") + settingsPath()
+             + QStringLiteral(" could not be written: Input/output error) and keep what was saved before.")},
+        {"folder not synced", {Call::SyncFolder, "", EIO}, true, true,
+         QStringLiteral("The stored programs were saved, but ") + folder()
+             + QStringLiteral(" could not be synced: Input/output error: they may be lost if the computer stops now. "
+                              "The options were saved, but")},
+    };
+    for (const Case &c : cases) {
+        restart();
+        endCount = 0;
+        main().chkHighBitFilter->click();
+        main().mnuSaveINIFile->trigger();
+        const QByteArray listing = read(listingPath());
+        const QByteArray settings = read(settingsPath());
+        fakes.messages.shown.clear();
+        fakes.files.failures = {c.failure};
+        state().selectionList.append({QStringLiteral("A"), "/a", QString(), 1});
+        main().chkDeletions->click();
+        program->quitProgram();
+        fakes.files.failures.clear();
+        ASSERT_EQ(fakes.messages.shown.size(), 1u) << c.what;
+        EXPECT_EQ(fakes.messages.shown[0].title, QStringLiteral("Pelkora - Settings"));
+        const QString &text = fakes.messages.shown[0].text;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Unable to Save the Settings - \r\n"))) << c.what;
+        EXPECT_TRUE(text.contains(c.said)) << c.what << ": " << text.toStdString();
+        EXPECT_EQ(read(listingPath()) != listing, c.listingReplaced) << c.what;
+        EXPECT_EQ(read(settingsPath()) != settings, c.settingsReplaced) << c.what;
+        EXPECT_EQ(QDir(folder()).entryList({QStringLiteral("*.new")}, QDir::Files), QStringList()) << c.what;
+        EXPECT_EQ(endCount, 1);
+    }
+}
+
+// A real write failure, without any fake: a file size limit lets the small
+// listing file through and stops the settings file part way.
+TEST_F(ConfigurationTest, ASettingsWriteThatFailsKeepsTheOldSettings)
+{
+    main().chkHighBitFilter->click();
+    main().mnuSaveINIFile->trigger();
+    const QByteArray settings = read(settingsPath());
+    ASSERT_GT(settings.size(), 200);
+    main().chkDeletions->click();
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 200;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    main().mnuSaveINIFile->trigger();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(read(settingsPath()), settings);
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_TRUE(fakes.messages.shown[0].text.contains(QStringLiteral("The options were not saved (")));
+    EXPECT_EQ(read(listingPath()), freshListingBytes() + "\r\n");
+}
+
+TEST_F(ConfigurationTest, AListTooLargeToReadBackIsNotWritten)
+{
     const QByteArray listing = read(listingPath());
-    // A folder where the temporary file must go makes every write fail, root or not.
-    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("Pelkora.ini.new")));
-    state().selectionList.append({QStringLiteral("A"), "/a", QString(), 1});
+    state().selectionList.append({QStringLiteral("Huge"), QByteArray(kMaxListingBytes, 'p'), QString(), 1});
     program->quitProgram();
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
-    EXPECT_EQ(fakes.messages.shown[0].title, QStringLiteral("Pelkora - Settings"));
-    EXPECT_TRUE(fakes.messages.shown[0].text.startsWith(QStringLiteral("Unable to Save the Settings - \r\n")));
+    EXPECT_TRUE(fakes.messages.shown[0].text.contains(QStringLiteral("Nothing was saved")));
     EXPECT_EQ(read(listingPath()), listing);
-    EXPECT_EQ(endCount, 1);
+}
+
+// Two copies saving at the same moment: each writes its own temporary file,
+// so the last rename wins whole.
+TEST_F(ConfigurationTest, TwoCopiesSavingAtOnceLeaveOneWholeFile)
+{
+    Program other(fakes.services(), tree.path(), [] {});
+    other.startUp();
+    other.state().selectionList.append({QStringLiteral("Other"), "/other", QString(), 9});
+    const std::vector<SelectionEntry> mine{{QStringLiteral("Mine, first"), "/mine/1", QStringLiteral("-x"), 3},
+                                           {QStringLiteral("Mine, second"), "/mine/2", QString(), 2}};
+    for (const SelectionEntry &entry : mine)
+        state().selectionList.append(entry);
+    bool interleaved = false;
+    fakes.files.beforeWrite = [&](const std::string &name) {
+        interleaved = name.find("Pelkora.ini.") != std::string::npos;
+        other.quitProgram();
+    };
+    program->quitProgram();
+    ASSERT_TRUE(interleaved);
+    EXPECT_EQ(read(listingPath()), listingBytes(mine));
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_EQ(QDir(folder()).entryList({QStringLiteral("*.new")}, QDir::Files), QStringList());
+}
+
+TEST_F(ConfigurationTest, TemporaryFilesOfAKilledSaveGoAtTheNextSave)
+{
+    write(listingPath() + QStringLiteral(".k1lLed.new"), "[LISTINGS]\r\nList Co");
+    write(settingsPath() + QStringLiteral(".k1lLed.new"), "[Settings]\n");
+    write(listingPath() + QStringLiteral(".bad"), "kept");
+    // A save still running in another copy holds a lock on its file.
+    const QString running = listingPath() + QStringLiteral(".RuNnin.new");
+    write(running, "[LISTINGS]");
+    const int held = ::open(QFile::encodeName(running).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    program->quitProgram();
+    ::close(held);
+    EXPECT_EQ(QDir(folder()).entryList({QStringLiteral("*.new")}, QDir::Files),
+              QStringList{QStringLiteral("Pelkora.ini.RuNnin.new")});
+    EXPECT_EQ(read(listingPath() + QStringLiteral(".bad")), "kept");
 }
 
 class TitleMonthSeven : public ConfiguredStart {
@@ -180,6 +300,9 @@ TEST_F(TitleMonthSeven, StopsAtTheBadKeyAndResets)
     EXPECT_EQ(fakes.messages.shown[0].title, QStringLiteral("Pelkora - Initialisation"));
     EXPECT_TRUE(fakes.messages.shown[0].text.startsWith(QStringLiteral("The Configuration File is Corrupt - \r\n")));
     EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Exclamation);
+    // The second line names the key and says that what was applied stays.
+    EXPECT_TRUE(fakes.messages.shown[0].text.contains(QStringLiteral("\"Title Month\" cannot be used")));
+    EXPECT_TRUE(fakes.messages.shown[0].text.contains(QStringLiteral("options read before the fault keep their values")));
     // Keys before the bad one were applied; the rest kept their first states.
     EXPECT_FALSE(main().chkDeletions->isChecked());
     EXPECT_TRUE(prefs().optTitleDay[1]->isChecked());
@@ -213,6 +336,57 @@ TEST_F(ShortListing, KeepsTheDamagedFileAndWhatWasRead)
     program->quitProgram();
     // Sorted by launch count at start-up, so B comes first.
     EXPECT_EQ(read(listingPath()), "[LISTINGS]\r\nList Count=02\r\n\"B\",\"/b\",\"\",2\r\n\"A\",\"/a\",\"\",1\r\n\r\n");
+}
+
+// A listing file that is there but cannot be read, whoever runs the test:
+// a folder in its place.
+class UnreadableListing : public ConfiguredStart {
+    void prepare() override
+    {
+        ASSERT_TRUE(QDir().mkpath(listingPath() + QStringLiteral("/inside")));
+        storeSettings({{"Settings/High Bit Filter", "1"}});
+    }
+};
+
+TEST_F(UnreadableListing, IsACorruptConfigurationAndIsNeverOverwritten)
+{
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].title, QStringLiteral("Pelkora - Initialisation"));
+    EXPECT_TRUE(fakes.messages.shown[0].text.contains(QStringLiteral("cannot be read")));
+    EXPECT_TRUE(QFileInfo(listingPath() + QStringLiteral(".bad/inside")).isDir());
+    EXPECT_EQ(read(listingPath()), freshListingBytes());
+    EXPECT_FALSE(main().chkHighBitFilter->isChecked());
+    EXPECT_TRUE(storedKeys().isEmpty());
+    program->quitProgram();
+    EXPECT_TRUE(QFileInfo(listingPath() + QStringLiteral(".bad/inside")).isDir());
+}
+
+TEST_F(ConfigurationTest, AFullListWithLongTextsReadsBack)
+{
+    std::vector<SelectionEntry> stored;
+    for (int i = 0; i < SelectionList::kMaxEntries; ++i)
+        stored.push_back({QString(11000, QChar(u'a' + i % 26)), "/bin/p" + QByteArray::number(i), QStringLiteral("-n"),
+                          qint16(100 - i)});
+    for (const SelectionEntry &entry : stored)
+        state().selectionList.append(entry);
+    program->quitProgram();
+    ASSERT_GT(read(listingPath()).size(), 1 << 20);
+    restart();
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_EQ(state().selectionList.entries(), stored);
+}
+
+TEST_F(ConfigurationTest, PositionLeftReadsBackEqual)
+{
+    for (const auto &[left, text] : {std::pair{123456.7f, "123456.7"}, std::pair{1234567.0f, "1234567"},
+                                     std::pair{-0.25f, "-0.25"}, std::pair{1170.0f, "1170"}}) {
+        state().lastLeft = left;
+        program->quitProgram();
+        EXPECT_EQ(QSettings(settingsPath(), QSettings::IniFormat).value(QStringLiteral("Settings/Position Left")),
+                  QLatin1String(text));
+        restart();
+        EXPECT_EQ(state().lastLeft, left) << text;
+    }
 }
 
 class OddValues : public ConfiguredStart {

@@ -79,6 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"count key misspelt", "[LISTINGS]\r\nList count=00\r\n", 0},
         CorruptCase{"count above 100", "[LISTINGS]\r\nList Count= 101\r\n", 0},
         CorruptCase{"count not a number", "[LISTINGS]\r\nList Count=ab\r\n", 0},
+        CorruptCase{"tab before the count", "[LISTINGS]\r\nList Count=\t01\r\n\"A\",\"/a\",\"\",1\r\n", 0},
+        CorruptCase{"plus sign", "[LISTINGS]\r\nList Count=+1\r\n\"A\",\"/a\",\"\",1\r\n", 0},
+        CorruptCase{"text after the count", "[LISTINGS]\r\nList Count=01 \r\n\"A\",\"/a\",\"\",1\r\n", 0},
         CorruptCase{"three counted, two there", "[LISTINGS]\r\nList Count=03\r\n\"A\",\"/a\",\"\",1\r\n\"B\",\"/b\",\"\",2\r\n\r\n", 2},
         CorruptCase{"fewer than four fields", "[LISTINGS]\r\nList Count=01\r\n\"A\",\"/a\",\"\"", 0},
         CorruptCase{"launch count not a number", "[LISTINGS]\r\nList Count=01\r\n\"A\",\"/a\",\"\",many\r\n", 0},
@@ -94,10 +97,27 @@ TEST(ListingFormat, ReaderRulesForFieldsAndExtraLines)
     ASSERT_TRUE(readListing(bytes, list));
     ASSERT_EQ(list.count(), 1);
     EXPECT_EQ(list.at(0), (SelectionEntry{QStringLiteral("Desc"), "/plain/path ", QStringLiteral("-a"), -7}));
+    // A count of 0 or less reads no entries.
+    SelectionList negative;
+    EXPECT_TRUE(readListing("[LISTINGS]\r\nList Count=  -3\r\n\"A\",\"/a\",\"\",1\r\n", negative));
+    EXPECT_EQ(negative.count(), 0);
     // Files edited on Linux may end their lines with LF alone.
     SelectionList lf;
     EXPECT_TRUE(readListing("[LISTINGS]\nList Count=01\n\"A\",\"/a\",\"\",3\n", lf));
     EXPECT_EQ(lf.count(), 1);
+}
+
+TEST(ListingFormat, WhatIsReadWritesBackTheSame)
+{
+    // A hand-edited unquoted field cannot keep a double quote the writer could
+    // not quote; the first save must already give the file that stays.
+    const QByteArray edited = "[LISTINGS]\r\nList Count=01\r\nDe\"sc,/a\"b/c,-x \"y\",4\r\n";
+    SelectionList first;
+    ASSERT_TRUE(readListing(edited, first));
+    EXPECT_EQ(first.at(0), (SelectionEntry{QStringLiteral("Desc"), "/ab/c", QStringLiteral("-x y"), 4}));
+    SelectionList second;
+    ASSERT_TRUE(readListing(listingBytes(first.entries()), second));
+    EXPECT_EQ(second.entries(), first.entries());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/CommandRunner.h"
 #include "platform/ConfigFolder.h"
+#include "platform/FileCalls.h"
 #include "platform/HelpViewer.h"
 #include "platform/MessageBoxes.h"
 #include "platform/OwnerNames.h"
@@ -12,9 +13,11 @@
 
 #include <QTemporaryDir>
 
-#include <functional>
-
+#include <cerrno>
 #include <deque>
+#include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace pelkora::testing {
@@ -107,6 +110,68 @@ public:
     std::vector<QByteArray> points{QByteArrayLiteral("/")};
 };
 
+// The system's calls, but for the ones a test makes fail: a call of that
+// kind on a file whose name contains the given text fails with the error.
+class FakeFileCalls final : public FileCalls {
+public:
+    enum class Call { CreateNew, Write, Fsync, Rename, SyncFolder };
+    struct Failure {
+        Call call;
+        std::string nameContains;
+        int error;
+    };
+
+    int createNew(const char *path) override
+    {
+        if (failing(Call::CreateNew, path))
+            return -1;
+        const int fd = real.createNew(path);
+        if (fd >= 0)
+            names[fd] = path;
+        return fd;
+    }
+    ssize_t write(int fd, const void *data, size_t size) override
+    {
+        if (beforeWrite) {
+            // Once: what it runs may write files itself.
+            const auto run = std::move(beforeWrite);
+            beforeWrite = nullptr;
+            run(names[fd]);
+        }
+        return failing(Call::Write, names[fd]) ? -1 : real.write(fd, data, size);
+    }
+    int fsync(int fd) override { return failing(Call::Fsync, names[fd]) ? -1 : real.fsync(fd); }
+    int close(int fd) override
+    {
+        names.erase(fd);
+        return real.close(fd);
+    }
+    int rename(const char *from, const char *to) override
+    {
+        return failing(Call::Rename, to) ? -1 : real.rename(from, to);
+    }
+    int syncFolder(const char *path) override { return failing(Call::SyncFolder, path) ? -1 : real.syncFolder(path); }
+
+    std::vector<Failure> failures;
+    // Runs before the next write, with the name of the file written.
+    std::function<void(const std::string &)> beforeWrite;
+
+private:
+    bool failing(Call call, const std::string &name)
+    {
+        for (const Failure &failure : failures) {
+            if (failure.call == call && name.find(failure.nameContains) != std::string::npos) {
+                errno = failure.error;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    PosixFileCalls real;
+    std::map<int, std::string> names;
+};
+
 // Every fake, bundled as the windows take them.
 struct FakeServices {
     FakeMessageBoxes messages;
@@ -117,8 +182,9 @@ struct FakeServices {
     FakeClock clock;
     FakeConfigFolder config;
     FakeVolumes volumes;
+    FakeFileCalls files;
 
-    Services services() { return {messages, shell, commands, help, owner, clock, config, volumes}; }
+    Services services() { return {messages, shell, commands, help, owner, clock, config, volumes, files}; }
 };
 
 } // namespace pelkora::testing

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <sys/types.h>
+
+namespace pelkora {
+
+// The system calls that replace a file, behind a seam so that a test can
+// make any one of them fail. Each returns what its POSIX call returns, with
+// errno set on a failure.
+class FileCalls {
+public:
+    virtual ~FileCalls() = default;
+    // Creates a file that must not exist yet, for writing only.
+    virtual int createNew(const char *path) = 0;
+    virtual ssize_t write(int fd, const void *data, size_t size) = 0;
+    virtual int fsync(int fd) = 0;
+    virtual int close(int fd) = 0;
+    virtual int rename(const char *from, const char *to) = 0;
+    // Makes the folder's entries (a rename into it) durable.
+    virtual int syncFolder(const char *path) = 0;
+};
+
+class PosixFileCalls final : public FileCalls {
+public:
+    int createNew(const char *path) override;
+    ssize_t write(int fd, const void *data, size_t size) override;
+    int fsync(int fd) override;
+    int close(int fd) override;
+    int rename(const char *from, const char *to) override;
+    int syncFolder(const char *path) override;
+};
+
+} // namespace pelkora
