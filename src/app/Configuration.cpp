@@ -61,6 +61,12 @@ bool Configuration::readListingFile()
 
 bool Configuration::loadSettings()
 {
+    // Options that cannot be read must not be replaced by the first settings
+    // at the next save.
+    if (store_.readFailed()) {
+        fault_ = QStringLiteral("%1 cannot be read.").arg(store_.filePath());
+        return false;
+    }
     const std::optional<QString> failed = settings_.load(store_);
     if (failed)
         fault_ = QStringLiteral("The stored value of \"%1\" cannot be used.").arg(*failed);
@@ -125,12 +131,19 @@ void Configuration::handleCorruptConfiguration()
     // the damaged file, not over it. A rename needs no right to read, and the
     // newest damaged file replaces an older one.
     std::rename(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData());
+    QString keptSettings;
+    if (store_.readFailed()) {
+        const QString settingsKept = store_.filePath() + QStringLiteral(".bad");
+        std::rename(QFile::encodeName(store_.filePath()).constData(), QFile::encodeName(settingsKept).constData());
+        store_.startAfresh();
+        keptSettings = QStringLiteral(" The settings file was kept as %1.").arg(settingsKept);
+    }
     context_.services.messages.show(
         {QStringLiteral("The Configuration File is Corrupt - ") + QStringLiteral("\r\n") + fault_
              + QStringLiteral(" The listing file was kept as %1, a fresh one was made and the stored options were "
-                              "deleted. The stored programs and options read before the fault keep their values "
+                              "deleted.%2 The stored programs and options read before the fault keep their values "
                               "for this run; every other option is at its first setting.")
-                   .arg(kept),
+                   .arg(kept, keptSettings),
          QStringLiteral("Pelkora - Initialisation"), MessageIcon::Exclamation, MessageButtons::Ok});
     resetConfiguration();
 }

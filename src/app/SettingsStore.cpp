@@ -11,6 +11,14 @@ SettingsStore::SettingsStore(QString filePath, FileCalls &calls) : filePath_(std
     const QSettings file(filePath_, QSettings::IniFormat);
     for (const QString &key : file.allKeys())
         values_.insert(key, file.value(key));
+    readFailed_ = file.status() == QSettings::AccessError;
+}
+
+void SettingsStore::startAfresh()
+{
+    values_.clear();
+    changed_ = true;
+    readFailed_ = false;
 }
 
 QString SettingsStore::qualified(const QString &key)

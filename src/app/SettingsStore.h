@@ -22,6 +22,12 @@ public:
     void save(const QString &key, const QString &value);
     void remove(const QString &key);
 
+    // The file is there but could not be read: its options are not in memory.
+    bool readFailed() const { return readFailed_; }
+    // The unreadable file has been put aside: the store starts empty and
+    // writes a fresh file at the next commit.
+    void startAfresh();
+
     // Writes the file when anything changed; an Unchanged file keeps what it held.
     FileReplacement commit();
 
@@ -36,6 +42,7 @@ private:
     FileCalls &calls_;
     QMap<QString, QVariant> values_;  // every key of the file, "Section/key"
     bool changed_ = false;
+    bool readFailed_ = false;
 };
 
 } // namespace pelkora

@@ -361,6 +361,25 @@ TEST_F(UnreadableListing, IsACorruptConfigurationAndIsNeverOverwritten)
     EXPECT_TRUE(QFileInfo(listingPath() + QStringLiteral(".bad/inside")).isDir());
 }
 
+// A settings file that is there but cannot be read: a folder in its place.
+class UnreadableSettings : public ConfiguredStart {
+    void prepare() override { ASSERT_TRUE(QDir().mkpath(settingsPath() + QStringLiteral("/inside"))); }
+};
+
+TEST_F(UnreadableSettings, IsACorruptConfigurationAndIsKeptAside)
+{
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].title, QStringLiteral("Pelkora - Initialisation"));
+    EXPECT_TRUE(fakes.messages.shown[0].text.contains(settingsPath() + QStringLiteral(" cannot be read.")));
+    EXPECT_TRUE(fakes.messages.shown[0].text.contains(settingsPath() + QStringLiteral(".bad")));
+    EXPECT_TRUE(QFileInfo(settingsPath() + QStringLiteral(".bad/inside")).isDir());
+    main().chkHighBitFilter->click();
+    program->quitProgram();
+    EXPECT_TRUE(QFileInfo(settingsPath() + QStringLiteral(".bad/inside")).isDir());
+    EXPECT_EQ(QSettings(settingsPath(), QSettings::IniFormat).value(QStringLiteral("Settings/High Bit Filter")),
+              QStringLiteral("1"));
+}
+
 TEST_F(ConfigurationTest, AFullListWithLongTextsReadsBack)
 {
     std::vector<SelectionEntry> stored;
