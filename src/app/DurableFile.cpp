@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace pelkora {
@@ -64,6 +65,18 @@ void removeLeftTemporaries(const QString &path)
     }
 }
 
+// Locks a fresh temporary file. Another save's clean-up may have taken it for
+// a killed save's file in the moment before the lock: it then holds the lock
+// or has already removed the file, and this save must take another name.
+bool claimTemporary(int fd)
+{
+    // Where the folder allows no locks, a killed save's file merely stays.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return false;
+    struct stat status {};
+    return ::fstat(fd, &status) == 0 && status.st_nlink > 0;
+}
+
 bool writeAll(FileCalls &calls, int fd, const QByteArray &bytes)
 {
     const char *data = bytes.constData();
@@ -95,11 +108,13 @@ FileReplacement replaceFile(FileCalls &calls, const QString &path, const QByteAr
         fd = calls.createNew(temporary.constData());
         if (fd < 0 && errno != EEXIST)
             break;
+        if (fd >= 0 && !claimTemporary(fd)) {
+            calls.close(fd);
+            fd = -1;
+        }
     }
     if (fd < 0)
         return unchanged(path);
-    // Where the folder allows no locks, a killed save's file merely stays.
-    ::flock(fd, LOCK_EX | LOCK_NB);
     const QByteArray target = QFile::encodeName(path);
     if (!writeAll(calls, fd, bytes) || calls.fsync(fd) != 0 || calls.rename(temporary.constData(), target.constData()) != 0) {
         const FileReplacement failed = unchanged(path);

@@ -264,6 +264,38 @@ TEST_F(ConfigurationTest, TwoCopiesSavingAtOnceLeaveOneWholeFile)
     EXPECT_EQ(QDir(folder()).entryList({QStringLiteral("*.new")}, QDir::Files), QStringList());
 }
 
+TEST_F(ConfigurationTest, AnotherCopysCleanUpCannotTakeAFreshTemporaryFile)
+{
+    // In the moment between creating its temporary file and locking it, the
+    // other copy's clean-up may hold that file's lock or have removed it.
+    const std::vector<SelectionEntry> mine{{QStringLiteral("Mine"), "/mine", QString(), 3}};
+    state().selectionList.append(mine[0]);
+    for (const bool removed : {true, false}) {
+        int held = -1;
+        std::string taken;
+        fakes.files.afterCreate = [&](const std::string &name) {
+            taken = name;
+            if (removed) {
+                ::unlink(name.c_str());
+                return;
+            }
+            held = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+            ::flock(held, LOCK_EX);
+        };
+        program->quitProgram();
+        ASSERT_FALSE(taken.empty());
+        if (held >= 0) {
+            ::unlink(taken.c_str());
+            ::close(held);
+        }
+        EXPECT_TRUE(fakes.messages.shown.empty()) << removed;
+        EXPECT_EQ(read(listingPath()), listingBytes(mine)) << removed;
+        EXPECT_EQ(QDir(folder()).entryList({QStringLiteral("*.new")}, QDir::Files), QStringList()) << removed;
+        restart();
+        fakes.messages.shown.clear();
+    }
+}
+
 TEST_F(ConfigurationTest, TemporaryFilesOfAKilledSaveGoAtTheNextSave)
 {
     write(listingPath() + QStringLiteral(".k1lLed.new"), "[LISTINGS]\r\nList Co");

@@ -128,6 +128,11 @@ public:
         const int fd = real.createNew(path);
         if (fd >= 0)
             names[fd] = path;
+        if (fd >= 0 && afterCreate) {
+            const auto run = std::move(afterCreate);
+            afterCreate = nullptr;
+            run(path);
+        }
         return fd;
     }
     ssize_t write(int fd, const void *data, size_t size) override
@@ -153,6 +158,8 @@ public:
     int syncFolder(const char *path) override { return failing(Call::SyncFolder, path) ? -1 : real.syncFolder(path); }
 
     std::vector<Failure> failures;
+    // Runs once after the next file is created, with its name.
+    std::function<void(const std::string &)> afterCreate;
     // Runs before the next write, with the name of the file written.
     std::function<void(const std::string &)> beforeWrite;
 
