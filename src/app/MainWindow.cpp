@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/OptionCheckBox.h"
 #include "app/ProgramFont.h"
 #include "app/SeparatorLine.h"
 #include "app/Twips.h"
@@ -54,7 +55,7 @@ QPlainTextEdit *previewTextPane(const char *name, QWidget *parent, bool wrap)
 
 QCheckBox *checkBox(const char *name, const QString &caption, QWidget *parent, bool checked)
 {
-    auto *box = named<QCheckBox>(name, caption, parent);
+    auto *box = named<OptionCheckBox>(name, caption, parent);
     box->setChecked(checked);
     return box;
 }

@@ -1,9 +1,10 @@
 #include "prefs/PreferencesWindow.h"
 
 #include "app/CentreOnScreen.h"
+#include "app/DialogButtons.h"
+#include "app/OptionCheckBox.h"
 #include "app/ProgramFont.h"
 #include "app/Twips.h"
-#include "app/DialogButtons.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -44,7 +45,7 @@ Widget *namedChild(QWidget *parent, const QString &name, const QString &caption)
 QCheckBox *checkBox(QWidget *page, const char *name, const char *caption, bool checked, int left, int top,
                     int width, int height)
 {
-    auto *box = namedChild<QCheckBox>(page, QLatin1String(name), QString::fromLatin1(caption));
+    auto *box = namedChild<OptionCheckBox>(page, QLatin1String(name), QString::fromLatin1(caption));
     box->setChecked(checked);
     placeInTwips(box, left, top, width, height);
     return box;

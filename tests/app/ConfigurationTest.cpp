@@ -470,6 +470,12 @@ TEST_F(OddValues, AreReadAsTheirRulesSay)
     EXPECT_EQ(settings.value(QStringLiteral("Settings/Start Minimised")), QStringLiteral("Y"));
 }
 
+struct GreyedValuesOption {
+    QCheckBox *main;
+    QAction *menu;
+    QCheckBox *preferences;
+};
+
 class GreyedValues : public ConfiguredStart {
     void prepare() override
     {
@@ -482,11 +488,7 @@ class GreyedValues : public ConfiguredStart {
     }
 
 protected:
-    struct Option {
-        QCheckBox *main;
-        QAction *menu;
-        QCheckBox *preferences;
-    };
+    using Option = GreyedValuesOption;
     std::vector<Option> options()
     {
         MainWindow &m = main();
@@ -522,6 +524,30 @@ TEST_F(GreyedValues, KeepThePlacesInStepAndTheMirroringWorking)
         EXPECT_FALSE(o.menu->isChecked()) << name;
         EXPECT_FALSE(state().fromPreferences) << name;
     }
+}
+
+// Clicks on one place of each greyed option turn it on and off, never grey.
+void expectClicksTurnOnAndOffOnly(const std::vector<GreyedValuesOption> &options, bool onPreferences)
+{
+    for (const GreyedValuesOption &o : options) {
+        QCheckBox *clicked = onPreferences ? o.preferences : o.main;
+        const std::string name = clicked->objectName().toStdString();
+        for (const Qt::CheckState expected : {Qt::Checked, Qt::Unchecked, Qt::Checked, Qt::Unchecked}) {
+            clicked->click();
+            EXPECT_EQ(o.main->checkState(), expected) << name;
+            EXPECT_EQ(o.preferences->checkState(), expected) << name;
+        }
+    }
+}
+
+TEST_F(GreyedValues, ClicksOnTheMainWindowTurnAGreyedBoxOnAndOffOnly)
+{
+    expectClicksTurnOnAndOffOnly(options(), false);
+}
+
+TEST_F(GreyedValues, ClicksInPreferencesTurnAGreyedBoxOnAndOffOnly)
+{
+    expectClicksTurnOnAndOffOnly(options(), true);
 }
 
 class QuarterWithMultipleSelection : public ConfiguredStart {
