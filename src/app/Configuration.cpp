@@ -17,6 +17,19 @@
 #include <cstdio>
 
 namespace pelkora {
+namespace {
+
+// Renames a damaged file to its name with ".bad" and gives that name. A
+// rename needs no right to read, and the newest damaged file replaces an
+// older one.
+QString keepAside(const QString &path)
+{
+    const QString kept = path + QStringLiteral(".bad");
+    std::rename(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData());
+    return kept;
+}
+
+} // namespace
 
 QString Configuration::listingFilePath(const QString &folder)
 {
@@ -125,18 +138,13 @@ void Configuration::resetConfiguration()
 
 void Configuration::handleCorruptConfiguration()
 {
-    const QString path = context_.state.listingFilePath;
-    const QString kept = path + QStringLiteral(".bad");
     // Kept aside before the message, so a quit while it is open saves beside
-    // the damaged file, not over it. A rename needs no right to read, and the
-    // newest damaged file replaces an older one.
-    std::rename(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData());
+    // the damaged file, not over it.
+    const QString kept = keepAside(context_.state.listingFilePath);
     QString keptSettings;
     if (store_.readFailed()) {
-        const QString settingsKept = store_.filePath() + QStringLiteral(".bad");
-        std::rename(QFile::encodeName(store_.filePath()).constData(), QFile::encodeName(settingsKept).constData());
+        keptSettings = QStringLiteral(" The settings file was kept as %1.").arg(keepAside(store_.filePath()));
         store_.startAfresh();
-        keptSettings = QStringLiteral(" The settings file was kept as %1.").arg(settingsKept);
     }
     context_.services.messages.show(
         {QStringLiteral("The Configuration File is Corrupt - ") + QStringLiteral("\r\n") + fault_

@@ -77,25 +77,6 @@ bool claimTemporary(int fd)
     return ::fstat(fd, &status) == 0 && status.st_nlink > 0;
 }
 
-bool writeAll(FileCalls &calls, int fd, const QByteArray &bytes)
-{
-    const char *data = bytes.constData();
-    size_t left = size_t(bytes.size());
-    while (left > 0) {
-        const ssize_t n = calls.write(fd, data, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            return false;
-        }
-        data += n;
-        left -= size_t(n);
-    }
-    return true;
-}
-
 } // namespace
 
 FileReplacement replaceFile(FileCalls &calls, const QString &path, const QByteArray &bytes)
@@ -116,7 +97,7 @@ FileReplacement replaceFile(FileCalls &calls, const QString &path, const QByteAr
     if (fd < 0)
         return unchanged(path);
     const QByteArray target = QFile::encodeName(path);
-    if (!writeAll(calls, fd, bytes) || calls.fsync(fd) != 0 || calls.rename(temporary.constData(), target.constData()) != 0) {
+    if (!calls.writeAll(fd, bytes.constData(), size_t(bytes.size())) || calls.fsync(fd) != 0 || calls.rename(temporary.constData(), target.constData()) != 0) {
         const FileReplacement failed = unchanged(path);
         ::unlink(temporary.constData());
         calls.close(fd);

@@ -1,5 +1,6 @@
 #include "browser/FileListView.h"
 
+#include "app/FocusChoosesNoItem.h"
 #include "browser/DirectoryScan.h"
 #include "browser/Paths.h"
 
@@ -55,6 +56,7 @@ FileListView::FileListView(Selection selection, QWidget *parent) : QListView(par
     setSelectionMode(selection == Selection::Single ? QAbstractItemView::SingleSelection
                                                     : QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    keepFocusFromChoosing(*this);
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         if (index.isValid())
             emit itemDoubleClicked();
@@ -126,16 +128,6 @@ std::vector<QByteArray> FileListView::selectedNames() const
     for (const QModelIndex &index : rows)
         names.push_back(name(index.row()));
     return names;
-}
-
-void FileListView::focusInEvent(QFocusEvent *event)
-{
-    // The item view makes its first row current when it gains the focus
-    // without one; gaining the focus chooses no file.
-    const bool hadCurrent = currentIndex().isValid();
-    QListView::focusInEvent(event);
-    if (!hadCurrent && currentIndex().isValid())
-        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 void FileListView::keyPressEvent(QKeyEvent *event)

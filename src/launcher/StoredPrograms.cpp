@@ -1,5 +1,6 @@
 #include "launcher/StoredPrograms.h"
 
+#include "app/FocusChoosesNoItem.h"
 #include "app/MainWindow.h"
 #include "app/ProgramState.h"
 #include "browser/FileListView.h"
@@ -12,7 +13,6 @@
 #include "platform/PosixFiles.h"
 #include "platform/ShellLauncher.h"
 
-#include <QEvent>
 #include <QFile>
 #include <QListWidget>
 
@@ -43,22 +43,7 @@ StoredPrograms::StoredPrograms(ProgramContext context) : context_(context)
         if (!updating_)
             click();
     });
-    list->installEventFilter(this);
-}
-
-bool StoredPrograms::eventFilter(QObject *watched, QEvent *event)
-{
-    QListWidget *list = context_.main.lstSelection;
-    if (watched != list || event->type() != QEvent::FocusIn)
-        return QObject::eventFilter(watched, event);
-    // The item view makes its first row current when it gains the focus
-    // without one; gaining the focus chooses no entry.
-    const UpdateGuard guard(updating_);
-    const bool hadCurrent = list->currentIndex().isValid();
-    static_cast<QObject *>(list)->event(event);
-    if (!hadCurrent && list->currentIndex().isValid())
-        list->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-    return true;
+    keepFocusFromChoosing(*list);
 }
 
 void StoredPrograms::click()

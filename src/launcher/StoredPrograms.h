@@ -25,9 +25,6 @@ public:
     // lstSelection gets exactly one item per entry.
     void sortSelectionList();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     // Appends a path as a new selected entry; an empty path is skipped.
     void append(const QByteArray &path);

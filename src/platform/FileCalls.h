@@ -12,7 +12,8 @@ public:
     virtual ~FileCalls() = default;
     // Creates a file that must not exist yet, for writing only.
     virtual int createNew(const char *path) = 0;
-    virtual ssize_t write(int fd, const void *data, size_t size) = 0;
+    // Writes every byte; false with errno set when it cannot.
+    virtual bool writeAll(int fd, const char *data, size_t size) = 0;
     virtual int fsync(int fd) = 0;
     virtual int close(int fd) = 0;
     virtual int rename(const char *from, const char *to) = 0;
@@ -23,7 +24,7 @@ public:
 class PosixFileCalls final : public FileCalls {
 public:
     int createNew(const char *path) override;
-    ssize_t write(int fd, const void *data, size_t size) override;
+    bool writeAll(int fd, const char *data, size_t size) override;
     int fsync(int fd) override;
     int close(int fd) override;
     int rename(const char *from, const char *to) override;

@@ -1,5 +1,7 @@
 #include "platform/FileCalls.h"
 
+#include "platform/PosixFiles.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -12,9 +14,9 @@ int PosixFileCalls::createNew(const char *path)
     return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
 }
 
-ssize_t PosixFileCalls::write(int fd, const void *data, size_t size)
+bool PosixFileCalls::writeAll(int fd, const char *data, size_t size)
 {
-    return ::write(fd, data, size);
+    return writeFully(fd, data, size);
 }
 
 int PosixFileCalls::fsync(int fd)

@@ -17,8 +17,11 @@ bool transferAll(int fd, Byte *data, size_t size, Transfer transfer)
         const ssize_t n = transfer(fd, data, size);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;  // an early end
             return false;
+        }
         data += n;
         size -= size_t(n);
     }

@@ -31,8 +31,8 @@ private:
     qint64 size_ = 0;
 };
 
-// Write or read every byte, going on after signals; false on an error or an
-// early end. Safe to call between fork and exec.
+// Write or read every byte, going on after signals; false with errno set on
+// an error or an early end (EIO). Safe to call between fork and exec.
 bool writeFully(int fd, const void *data, size_t size);
 bool readFully(int fd, void *data, size_t size);
 

@@ -5,20 +5,6 @@
 # once more brings the message again and leaves a.txt alone.
 source "$(dirname "$0")/lib.sh"
 
-# Closes the failure message with Return and lets the main window come back.
-answer_failure() {
-  local box
-  box=$(wait_for_window "Pelkora - File Deleteion")
-  xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
-  sleep 0.2
-  xdotool key --clearmodifiers Return
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name 'File Deleteion$' >/dev/null 2>&1 || break
-    sleep 0.1
-  done
-  sleep 0.5
-}
-
 start_x
 mkdir -p "$WORK/home"
 printf 'A\n' >"$WORK/home/a.txt"
@@ -43,10 +29,10 @@ done
 [[ ! -e "$WORK/home/b.txt" ]] || fail "b.txt was not deleted"
 
 xdotool key --clearmodifiers Delete
-answer_failure
+answer_box "Pelkora - File Deleteion"
 xdotool key --clearmodifiers Delete
 sleep 0.5
 [[ -e "$WORK/home/a.txt" ]] || fail "a.txt, which nobody chose, was deleted"
-answer_failure
+answer_box "Pelkora - File Deleteion"
 kill -0 "$APPPID" 2>/dev/null || fail "pelkora ended"
 echo "PASS: the focus coming back chose no file; a.txt stayed"

@@ -83,13 +83,18 @@ window_manager_running() {
   [[ -n "$check" ]] && xprop -id "$check" _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1
 }
 
-# Starts the program in a fresh HOME and sets WINDOW to its main window.
-start_pelkora() {
+# Starts the program in a fresh HOME ($WORK/home) and sets APPPID.
+launch_pelkora() {
   export HOME="$WORK/home"
   mkdir -p "$HOME"
   unset XDG_CONFIG_HOME XDG_RUNTIME_DIR QT_QPA_PLATFORM
   (cd "$HOME" && exec "$PELKORA") >"$WORK/pelkora.log" 2>&1 &
   APPPID=$!
+}
+
+# Starts the program in a fresh HOME and sets WINDOW to its main window.
+start_pelkora() {
+  launch_pelkora
   WINDOW=
   for _ in $(seq 300); do
     WINDOW=$(xdotool search --onlyvisible --pid "$APPPID" --name '^Pelkora' 2>/dev/null | head -n1 || true)
@@ -160,6 +165,27 @@ wait_for_window() {
     sleep 0.1
   done
   fail "no window captioned ...$1"
+}
+
+# Waits until no visible window's caption ends with the text.
+wait_until_gone() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "a window captioned ...$1 is still open"
+}
+
+# Answers the message box whose caption ends with the text with Return, and
+# waits until it has closed and the window under it is active again.
+answer_box() {
+  local box
+  box=$(wait_for_window "$1")
+  xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
+  sleep 0.3
+  xdotool key --clearmodifiers Return
+  wait_until_gone "$1"
+  sleep 0.5
 }
 
 # Options > Screen Size > the command with this access key.

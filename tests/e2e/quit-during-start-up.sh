@@ -9,16 +9,8 @@ config="$HOME/.config/Pelkora"
 mkdir -p "$config"
 damaged='[LISTINGS]\r\nList Count=02\r\n"Shell","/bin/sh","",3\r\n'
 printf "$damaged" > "$config/Pelkora.ini"
-unset XDG_CONFIG_HOME XDG_RUNTIME_DIR QT_QPA_PLATFORM
-(cd "$HOME" && exec "$PELKORA") >"$WORK/pelkora.log" 2>&1 &
-APPPID=$!
-box=
-for _ in $(seq 300); do
-  box=$(xdotool search --onlyvisible --pid "$APPPID" --name '^Pelkora - Initialisation$' 2>/dev/null | head -n1 || true)
-  [[ -n "$box" ]] && break
-  sleep 0.1
-done
-[[ -n "$box" ]] || fail "no corrupt-configuration message appeared"
+launch_pelkora
+box=$(wait_for_window "^Pelkora - Initialisation")
 kill -TERM "$APPPID"
 expect_exit "after SIGTERM during the start-up"
 printf "$damaged" | cmp -s - "$config/Pelkora.ini.bad" || fail "the damaged file was not kept"

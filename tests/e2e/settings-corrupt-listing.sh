@@ -6,16 +6,8 @@ export HOME="$WORK/home"
 config="$HOME/.config/Pelkora"
 mkdir -p "$config"
 printf '[listings]\r\nList Count=00\r\n' > "$config/Pelkora.ini"
-unset XDG_CONFIG_HOME XDG_RUNTIME_DIR QT_QPA_PLATFORM
-(cd "$HOME" && exec "$PELKORA") >"$WORK/pelkora.log" 2>&1 &
-APPPID=$!
-box=
-for _ in $(seq 300); do
-  box=$(xdotool search --onlyvisible --pid "$APPPID" --name '^Pelkora - Initialisation$' 2>/dev/null | head -n1 || true)
-  [[ -n "$box" ]] && break
-  sleep 0.1
-done
-[[ -n "$box" ]] || fail "no corrupt-configuration message appeared"
+launch_pelkora
+box=$(wait_for_window "^Pelkora - Initialisation")
 xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
 sleep 0.3
 xdotool key --clearmodifiers Return

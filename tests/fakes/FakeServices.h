@@ -135,7 +135,7 @@ public:
         }
         return fd;
     }
-    ssize_t write(int fd, const void *data, size_t size) override
+    bool writeAll(int fd, const char *data, size_t size) override
     {
         if (beforeWrite) {
             // Once: what it runs may write files itself.
@@ -143,7 +143,7 @@ public:
             beforeWrite = nullptr;
             run(names[fd]);
         }
-        return failing(Call::Write, names[fd]) ? -1 : real.write(fd, data, size);
+        return !failing(Call::Write, names[fd]) && real.writeAll(fd, data, size);
     }
     int fsync(int fd) override { return failing(Call::Fsync, names[fd]) ? -1 : real.fsync(fd); }
     int close(int fd) override
