@@ -1,5 +1,5 @@
-#include "browser/DirectoryScan.h"
-#include "browser/FileListView.h"
+#include "state/DirectoryScan.h"
+#include "ui/FileListView.h"
 
 #include <benchmark/benchmark.h>
 

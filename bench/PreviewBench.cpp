@@ -1,5 +1,5 @@
 #include "browser/PreviewText.h"
-#include "platform/PosixFiles.h"
+#include "platform/linux/PosixFiles.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the listing-file reader, and checks that what the
 // writer makes of the entries read (the next save) reads back the same.
 
-#include "app/ListingFormat.h"
+#include "state/ListingFormat.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the metafile renderer.
 
-#include "platform/wmf/MetafileRenderer.h"
+#include "picture/wmf/MetafileRenderer.h"
 
 #include <QGuiApplication>
 

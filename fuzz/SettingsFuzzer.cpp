@@ -5,8 +5,8 @@
 #include "app/Program.h"
 #include "app/SettingsStore.h"
 #include "app/StoredSettings.h"
-#include "fakes/FakeServices.h"
-#include "platform/FileCalls.h"
+#include "support/FakeServices.h"
+#include "platform/linux/PosixFileCalls.h"
 
 #include <QApplication>
 #include <QFile>

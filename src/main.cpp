@@ -1,8 +1,8 @@
 #include "app/Program.h"
-#include "platform/LinuxServices.h"
-#include "platform/PosixFiles.h"
-#include "platform/TerminationSignals.h"
-#include "platform/WindowSystem.h"
+#include "platform/linux/LinuxServices.h"
+#include "platform/linux/PosixFiles.h"
+#include "platform/linux/TerminationSignals.h"
+#include "platform/linux/WindowSystem.h"
 
 #include <QApplication>
 

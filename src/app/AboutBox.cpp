@@ -1,11 +1,11 @@
 #include "app/AboutBox.h"
 
-#include "app/CentreOnScreen.h"
-#include "app/ProgramFont.h"
+#include "ui/CentreOnScreen.h"
+#include "ui/ProgramFont.h"
 #include "app/ProgramIcon.h"
-#include "app/DialogButtons.h"
-#include "app/ProgramState.h"
-#include "app/Twips.h"
+#include "ui/DialogButtons.h"
+#include "state/ProgramState.h"
+#include "ui/Twips.h"
 
 #include <QLabel>
 #include <QPushButton>

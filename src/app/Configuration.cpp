@@ -1,13 +1,13 @@
 #include "app/Configuration.h"
 
-#include "app/DurableFile.h"
-#include "app/ListingFormat.h"
+#include "platform/linux/DurableFile.h"
+#include "state/ListingFormat.h"
 #include "app/MainWindow.h"
-#include "app/ProgramState.h"
-#include "browser/Paths.h"
+#include "state/ProgramState.h"
+#include "state/Paths.h"
 #include "platform/ConfigFolder.h"
 #include "platform/MessageBoxes.h"
-#include "platform/PosixFiles.h"
+#include "platform/linux/PosixFiles.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "app/HelpAndAbout.h"
 
 #include "app/AboutBox.h"
-#include "app/HelpTopic.h"
+#include "ui/HelpTopic.h"
 #include "app/MainWindow.h"
 #include "app/ProgramIcon.h"
 

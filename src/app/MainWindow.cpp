@@ -1,15 +1,15 @@
 #include "app/MainWindow.h"
 
-#include "app/OptionCheckBox.h"
-#include "app/ProgramFont.h"
-#include "app/SeparatorLine.h"
-#include "app/Twips.h"
-#include "browser/DirectoryListView.h"
-#include "browser/DriveList.h"
-#include "browser/FileListView.h"
-#include "browser/PathPanel.h"
-#include "browser/PictureBox.h"
-#include "platform/BlankCaption.h"
+#include "ui/OptionCheckBox.h"
+#include "ui/ProgramFont.h"
+#include "ui/SeparatorLine.h"
+#include "ui/Twips.h"
+#include "ui/DirectoryListView.h"
+#include "ui/DriveList.h"
+#include "ui/FileListView.h"
+#include "ui/PathPanel.h"
+#include "ui/PictureBox.h"
+#include "platform/linux/BlankCaption.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "app/OuterWindowSize.h"
 
-#include "app/WindowFrame.h"
+#include "ui/WindowFrame.h"
 
 #include <QEvent>
 #include <QWidget>

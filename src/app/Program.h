@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ProgramContext.h"
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/Services.h"
 
 #include <QByteArray>

@@ -1,13 +1,13 @@
 #include "app/ScreenLayouts.h"
 
 #include "app/MainWindow.h"
-#include "app/SeparatorLine.h"
-#include "app/Twips.h"
+#include "ui/SeparatorLine.h"
+#include "ui/Twips.h"
 #include "browser/Browser.h"
-#include "browser/DirectoryListView.h"
-#include "browser/DriveList.h"
-#include "browser/FileListView.h"
-#include "browser/PathPanel.h"
+#include "ui/DirectoryListView.h"
+#include "ui/DriveList.h"
+#include "ui/FileListView.h"
+#include "ui/PathPanel.h"
 
 #include <QAction>
 #include <QCheckBox>

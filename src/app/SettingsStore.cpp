@@ -1,6 +1,6 @@
 #include "app/SettingsStore.h"
 
-#include "app/SettingsFileFormat.h"
+#include "state/SettingsFileFormat.h"
 
 #include <QSettings>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DurableFile.h"
+#include "platform/linux/DurableFile.h"
 
 #include <QMap>
 #include <QString>

@@ -1,12 +1,12 @@
 #include "app/StoredSettings.h"
 
 #include "app/MainWindow.h"
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 #include "app/ScreenLayouts.h"
 #include "app/SettingsStore.h"
-#include "app/Twips.h"
+#include "ui/Twips.h"
 #include "browser/Browser.h"
-#include "browser/FileListView.h"
+#include "ui/FileListView.h"
 #include "prefs/PreferencesWindow.h"
 
 #include <QAction>

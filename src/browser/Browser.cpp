@@ -1,13 +1,13 @@
 #include "browser/Browser.h"
 
 #include "app/MainWindow.h"
-#include "app/ProgramState.h"
-#include "browser/DirectoryListView.h"
-#include "browser/DriveList.h"
-#include "browser/FileListView.h"
+#include "state/ProgramState.h"
+#include "ui/DirectoryListView.h"
+#include "ui/DriveList.h"
+#include "ui/FileListView.h"
 #include "browser/FileViewer.h"
-#include "browser/PathPanel.h"
-#include "browser/Paths.h"
+#include "ui/PathPanel.h"
+#include "state/Paths.h"
 #include "prefs/PreferencesWindow.h"
 
 #include <QAction>

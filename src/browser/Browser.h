@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browser/FileAttributes.h"
+#include "state/FileAttributes.h"
 
 #include <QByteArray>
 #include <QObject>

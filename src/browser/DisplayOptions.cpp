@@ -1,7 +1,7 @@
 #include "browser/DisplayOptions.h"
 
 #include "app/MainWindow.h"
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 #include "browser/Browser.h"
 #include "prefs/PreferencesWindow.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ProgramContext.h"
-#include "prefs/OptionPlaces.h"
+#include "ui/OptionPlaces.h"
 
 #include <QObject>
 

@@ -2,7 +2,7 @@
 
 #include "app/ProgramContext.h"
 #include "browser/Browser.h"
-#include "browser/FileListView.h"
+#include "ui/FileListView.h"
 #include "platform/MessageBoxes.h"
 #include "prefs/PreferencesWindow.h"
 

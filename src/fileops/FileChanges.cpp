@@ -1,7 +1,7 @@
 #include "fileops/FileChanges.h"
 
-#include "browser/FileAttributes.h"
-#include "browser/Paths.h"
+#include "state/FileAttributes.h"
+#include "state/Paths.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,10 +1,10 @@
 #include "fileops/FileOperations.h"
 
 #include "app/MainWindow.h"
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 #include "browser/Browser.h"
-#include "browser/FileListView.h"
-#include "browser/Paths.h"
+#include "ui/FileListView.h"
+#include "state/Paths.h"
 #include "fileops/FileChanges.h"
 #include "fileops/NewFileDialog.h"
 #include "fileops/RenameDialog.h"

@@ -1,11 +1,11 @@
 #include "fileops/NameDialog.h"
 
-#include "app/CentreOnScreen.h"
-#include "app/DialogButtons.h"
-#include "app/HelpTopic.h"
-#include "app/ProgramFont.h"
-#include "app/ProgramState.h"
-#include "app/Twips.h"
+#include "ui/CentreOnScreen.h"
+#include "ui/DialogButtons.h"
+#include "ui/HelpTopic.h"
+#include "ui/ProgramFont.h"
+#include "state/ProgramState.h"
+#include "ui/Twips.h"
 #include "platform/MessageBoxes.h"
 
 #include <QDialog>

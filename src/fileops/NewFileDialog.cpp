@@ -1,13 +1,13 @@
 #include "fileops/NewFileDialog.h"
 
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 #include "browser/Browser.h"
-#include "browser/FileListView.h"
-#include "browser/Paths.h"
+#include "ui/FileListView.h"
+#include "state/Paths.h"
 #include "fileops/FileChanges.h"
 #include "fileops/NameDialog.h"
 #include "fileops/TypedName.h"
-#include "platform/BlankCaption.h"
+#include "platform/linux/BlankCaption.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "fileops/RenameDialog.h"
 
-#include "browser/Paths.h"
+#include "state/Paths.h"
 #include "fileops/FileChanges.h"
 #include "fileops/NameDialog.h"
 #include "fileops/TypedName.h"

@@ -1,6 +1,6 @@
 #include "fileops/TypedName.h"
 
-#include "browser/Paths.h"
+#include "state/Paths.h"
 #include "fileops/FileChanges.h"
 
 #include <QFile>

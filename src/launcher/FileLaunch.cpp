@@ -1,10 +1,10 @@
 #include "launcher/FileLaunch.h"
 
 #include "app/MainWindow.h"
-#include "browser/DirectoryListView.h"
-#include "browser/FileListView.h"
-#include "browser/PathPanel.h"
-#include "browser/Paths.h"
+#include "ui/DirectoryListView.h"
+#include "ui/FileListView.h"
+#include "ui/PathPanel.h"
+#include "state/Paths.h"
 #include "launcher/LaunchSteps.h"
 #include "platform/ShellLauncher.h"
 

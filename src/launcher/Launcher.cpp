@@ -1,8 +1,8 @@
 #include "launcher/Launcher.h"
 
 #include "app/MainWindow.h"
-#include "app/ProgramState.h"
-#include "browser/FileListView.h"
+#include "state/ProgramState.h"
+#include "ui/FileListView.h"
 #include "launcher/SelectionEditDialog.h"
 #include "prefs/PreferencesWindow.h"
 

@@ -1,13 +1,13 @@
 #include "launcher/SelectionEditDialog.h"
 
-#include "app/DialogButtons.h"
-#include "app/HelpTopic.h"
-#include "app/CentreOnScreen.h"
+#include "ui/DialogButtons.h"
+#include "ui/HelpTopic.h"
+#include "ui/CentreOnScreen.h"
 #include "app/MainWindow.h"
-#include "app/ProgramFont.h"
-#include "app/ProgramState.h"
-#include "app/Twips.h"
-#include "browser/Paths.h"
+#include "ui/ProgramFont.h"
+#include "state/ProgramState.h"
+#include "ui/Twips.h"
+#include "state/Paths.h"
 #include "launcher/LaunchCountText.h"
 
 #include <QEvent>

@@ -1,16 +1,16 @@
 #include "launcher/StoredPrograms.h"
 
-#include "app/FocusChoosesNoItem.h"
+#include "ui/FocusChoosesNoItem.h"
 #include "app/MainWindow.h"
-#include "app/ProgramState.h"
-#include "browser/FileListView.h"
-#include "browser/PathPanel.h"
-#include "browser/Paths.h"
+#include "state/ProgramState.h"
+#include "ui/FileListView.h"
+#include "ui/PathPanel.h"
+#include "state/Paths.h"
 #include "launcher/LaunchDirectory.h"
 #include "launcher/LaunchSteps.h"
 #include "platform/CommandLine.h"
 #include "platform/MessageBoxes.h"
-#include "platform/PosixFiles.h"
+#include "platform/linux/PosixFiles.h"
 #include "platform/ShellLauncher.h"
 
 #include <QFile>

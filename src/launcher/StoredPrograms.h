@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ProgramContext.h"
-#include "launcher/SelectionList.h"
+#include "state/SelectionList.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -13,10 +13,4 @@ public:
     virtual QLocale locale() const = 0;
 };
 
-class SystemClock final : public Clock {
-public:
-    QDateTime now() const override { return QDateTime::currentDateTime(); }
-    QLocale locale() const override { return QLocale::system(); }
-};
-
 } // namespace pelkora

@@ -12,10 +12,4 @@ public:
     virtual QString path() const = 0;
 };
 
-// $XDG_CONFIG_HOME/Pelkora, normally ~/.config/Pelkora.
-class XdgConfigFolder final : public ConfigFolder {
-public:
-    QString path() const override;
-};
-
 } // namespace pelkora

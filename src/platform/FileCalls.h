@@ -21,14 +21,4 @@ public:
     virtual int syncFolder(const char *path) = 0;
 };
 
-class PosixFileCalls final : public FileCalls {
-public:
-    int createNew(const char *path) override;
-    bool writeAll(int fd, const char *data, size_t size) override;
-    int fsync(int fd) override;
-    int close(int fd) override;
-    int rename(const char *from, const char *to) override;
-    int syncFolder(const char *path) override;
-};
-
 } // namespace pelkora

@@ -1,7 +1,7 @@
 #include "prefs/BehaviourOptions.h"
 
 #include "app/MainWindow.h"
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 #include "prefs/PreferencesWindow.h"
 
 namespace pelkora {

@@ -1,8 +1,8 @@
 #include "prefs/PreferencesDialog.h"
 
-#include "app/HelpTopic.h"
+#include "ui/HelpTopic.h"
 #include "app/MainWindow.h"
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 #include "browser/FileTypes.h"
 #include "browser/FileTypesDialog.h"
 #include "prefs/EditorName.h"

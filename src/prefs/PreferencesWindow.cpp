@@ -1,10 +1,10 @@
 #include "prefs/PreferencesWindow.h"
 
-#include "app/CentreOnScreen.h"
-#include "app/DialogButtons.h"
-#include "app/OptionCheckBox.h"
-#include "app/ProgramFont.h"
-#include "app/Twips.h"
+#include "ui/CentreOnScreen.h"
+#include "ui/DialogButtons.h"
+#include "ui/OptionCheckBox.h"
+#include "ui/ProgramFont.h"
+#include "ui/Twips.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "prefs/TitleClock.h"
 
 #include "app/MainWindow.h"
-#include "app/ProgramState.h"
-#include "app/Twips.h"
+#include "state/ProgramState.h"
+#include "ui/Twips.h"
 #include "platform/Clock.h"
 #include "prefs/PreferencesWindow.h"
 

@@ -1,8 +1,8 @@
 #include "app/Configuration.h"
-#include "browser/DirectoryListView.h"
-#include "browser/DriveList.h"
-#include "app/ListingFormat.h"
-#include "browser/FileListView.h"
+#include "ui/DirectoryListView.h"
+#include "ui/DriveList.h"
+#include "state/ListingFormat.h"
+#include "ui/FileListView.h"
 #include "browser/FileTypes.h"
 #include "prefs/TitleClock.h"
 

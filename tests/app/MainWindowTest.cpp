@@ -1,13 +1,13 @@
 #include "app/MainWindow.h"
 
-#include "app/Twips.h"
-#include "fakes/FakeServices.h"
+#include "ui/Twips.h"
+#include "support/FakeServices.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
-#include "browser/FileListView.h"
-#include "browser/PictureBox.h"
+#include "ui/FileListView.h"
+#include "ui/PictureBox.h"
 
 #include <QAbstractButton>
 #include <QPlainTextEdit>

@@ -1,5 +1,5 @@
-#include "browser/DirectoryListView.h"
-#include "browser/FileListView.h"
+#include "ui/DirectoryListView.h"
+#include "ui/FileListView.h"
 
 #include "support/ProgramFixture.h"
 

@@ -1,8 +1,8 @@
-#include "browser/DirectoryListView.h"
-#include "browser/DriveList.h"
-#include "browser/FileListView.h"
-#include "browser/PathPanel.h"
-#include "browser/PictureBox.h"
+#include "ui/DirectoryListView.h"
+#include "ui/DriveList.h"
+#include "ui/FileListView.h"
+#include "ui/PathPanel.h"
+#include "ui/PictureBox.h"
 
 #include "support/ProgramFixture.h"
 

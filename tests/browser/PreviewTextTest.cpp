@@ -1,7 +1,7 @@
 #include "browser/FileViewer.h"
 #include "browser/PreviewText.h"
 
-#include "platform/PosixFiles.h"
+#include "platform/linux/PosixFiles.h"
 #include "support/QtPrinters.h"
 #include "support/TempTree.h"
 
@@ -185,6 +185,18 @@ TEST(PreviewText, SparseFileWithTheFilterOnReadsOnlyTheLimit)
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(*text, "");
     EXPECT_EQ(total, kPreviewReadLimit);
+}
+
+TEST(RegularFile, KernelFilesReadWithoutBlockingAndWithinTheBuffer)
+{
+    // /proc files claim a size of 0 and some never end; the preview stops at its buffer.
+    for (const char *path : {"/proc/self/status", "/proc/self/maps", "/proc/self/mountinfo"}) {
+        RegularFile file = RegularFile::open(path);
+        ASSERT_TRUE(file.isOpen()) << path;
+        const auto text = gatherPreviewText([&file](char *data, qint64 size) { return file.read(data, size); }, false);
+        ASSERT_TRUE(text.has_value()) << path;
+        EXPECT_LT(text->size(), kDisplayBufferSize);
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "browser/DirectoryListView.h"
-#include "browser/FileListView.h"
+#include "ui/DirectoryListView.h"
+#include "ui/FileListView.h"
 #include "fileops/FileOperations.h"
 
 #include "support/ProgramFixture.h"

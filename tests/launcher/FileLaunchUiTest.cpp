@@ -1,6 +1,6 @@
-#include "browser/DirectoryListView.h"
-#include "browser/PathPanel.h"
-#include "platform/PosixFiles.h"
+#include "ui/DirectoryListView.h"
+#include "ui/PathPanel.h"
+#include "platform/linux/PosixFiles.h"
 
 #include "launcher/LauncherFixture.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/MainWindow.h"
-#include "browser/FileListView.h"
+#include "ui/FileListView.h"
 #include "launcher/Launcher.h"
 #include "support/ProgramFixture.h"
 

@@ -1,6 +1,6 @@
 #include "launcher/LaunchCountText.h"
 #include "launcher/LaunchDirectory.h"
-#include "launcher/SelectionList.h"
+#include "state/SelectionList.h"
 
 #include "support/QtPrinters.h"
 

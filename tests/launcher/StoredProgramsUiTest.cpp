@@ -1,5 +1,5 @@
-#include "browser/PathPanel.h"
-#include "platform/PosixFiles.h"
+#include "ui/PathPanel.h"
+#include "platform/linux/PosixFiles.h"
 
 #include "launcher/LauncherFixture.h"
 

@@ -1,6 +1,6 @@
 #include "platform/CommandLine.h"
 
-#include "fakes/FakeServices.h"
+#include "support/FakeServices.h"
 
 #include "support/QtPrinters.h"
 

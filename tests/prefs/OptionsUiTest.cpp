@@ -1,6 +1,6 @@
-#include "browser/FileListView.h"
+#include "ui/FileListView.h"
 #include "browser/FileTypesDialog.h"
-#include "browser/PathPanel.h"
+#include "ui/PathPanel.h"
 #include "prefs/PreferencesDialog.h"
 #include "prefs/TitleClock.h"
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/FileCalls.h"
+
+namespace pelkora {
+
+class PosixFileCalls final : public FileCalls {
+public:
+    int createNew(const char *path) override;
+    bool writeAll(int fd, const char *data, size_t size) override;
+    int fsync(int fd) override;
+    int close(int fd) override;
+    int rename(const char *from, const char *to) override;
+    int syncFolder(const char *path) override;
+};
+
+} // namespace pelkora

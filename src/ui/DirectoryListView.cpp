@@ -1,0 +1,126 @@
+#include "ui/DirectoryListView.h"
+
+#include "state/DirectoryScan.h"
+#include "state/Paths.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QStyledItemDelegate>
+
+namespace pelkora {
+namespace {
+
+constexpr int kIndentPixels = 10;
+
+// Indents each row by its depth below the root.
+class LevelDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem indented = option;
+        indented.rect.adjust(index.data(DirectoryModel::LevelRole).toInt() * kIndentPixels, 0, 0, 0);
+        QStyledItemDelegate::paint(painter, indented, index);
+    }
+};
+
+// "/a/b" gives the rows "/", "a", "b".
+std::vector<DirectoryModel::Row> ancestorRows(const QByteArray &path)
+{
+    std::vector<DirectoryModel::Row> rows{{QByteArrayLiteral("/"), QByteArrayLiteral("/"), 0, true}};
+    QByteArray walked;
+    int level = 0;
+    for (const QByteArray &part : path.split('/')) {
+        if (part.isEmpty())
+            continue;
+        walked += '/' + part;
+        rows.push_back({walked, part, ++level, true});
+    }
+    return rows;
+}
+
+} // namespace
+
+int DirectoryModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+QVariant DirectoryModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= int(rows_.size()))
+        return {};
+    const Row &r = rows_[size_t(index.row())];
+    switch (role) {
+    case Qt::DisplayRole: return displayPath(r.name);
+    case Qt::DecorationRole:
+        return QApplication::style()->standardIcon(r.open ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon);
+    case LevelRole: return r.level;
+    default: return {};
+    }
+}
+
+void DirectoryModel::setRows(std::vector<Row> rows)
+{
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+DirectoryListView::DirectoryListView(QWidget *parent) : QListView(parent)
+{
+    setModel(&model_);
+    setItemDelegate(new LevelDelegate(this));
+    setUniformItemSizes(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        if (index.isValid())
+            openRow(index.row());
+    });
+}
+
+void DirectoryListView::setPath(const QByteArray &path)
+{
+    const bool changed = path != path_;
+    path_ = path;
+    reread();
+    if (changed)
+        emit pathChanged(path_);
+}
+
+void DirectoryListView::setShowHidden(bool show)
+{
+    if (show == showHidden_)
+        return;
+    showHidden_ = show;
+    reread();
+}
+
+void DirectoryListView::openRow(int index)
+{
+    if (index >= 0 && index < count())
+        setPath(model_.row(index).path);
+}
+
+void DirectoryListView::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid()) {
+        openRow(currentIndex().row());
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
+
+void DirectoryListView::reread()
+{
+    std::vector<DirectoryModel::Row> rows = ancestorRows(path_);
+    const int currentRow = int(rows.size()) - 1;
+    const int childLevel = rows.back().level + 1;
+    for (const QByteArray &name : listSubdirectories(path_, showHidden_))
+        rows.push_back({joinPath(path_, name), name, childLevel, false});
+    model_.setRows(std::move(rows));
+    setCurrentIndex(model_.index(currentRow));
+}
+
+} // namespace pelkora

@@ -1,0 +1,184 @@
+#include "ui/FileListView.h"
+
+#include "ui/FocusChoosesNoItem.h"
+#include "state/DirectoryScan.h"
+#include "state/Paths.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <utility>
+
+namespace pelkora {
+namespace {
+
+// Runs one input handler as the user's choice.
+template <typename Handler>
+void asChoice(bool &choosing, Handler &&handler)
+{
+    const bool outer = std::exchange(choosing, true);
+    std::forward<Handler>(handler)();
+    choosing = outer;
+}
+
+} // namespace
+
+int FileNameModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(names_.size());
+}
+
+QVariant FileNameModel::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= int(names_.size()))
+        return {};
+    return displayPath(names_[size_t(index.row())]);
+}
+
+void FileNameModel::setNames(std::vector<QByteArray> names)
+{
+    beginResetModel();
+    names_ = std::move(names);
+    endResetModel();
+}
+
+int FileNameModel::rowOf(const QByteArray &name) const
+{
+    const auto it = std::find(names_.begin(), names_.end(), name);
+    return it == names_.end() ? -1 : int(it - names_.begin());
+}
+
+FileListView::FileListView(Selection selection, QWidget *parent) : QListView(parent)
+{
+    setModel(&model_);
+    setUniformItemSizes(true);
+    setSelectionMode(selection == Selection::Single ? QAbstractItemView::SingleSelection
+                                                    : QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    keepFocusFromChoosing(*this);
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        if (index.isValid())
+            emit itemDoubleClicked();
+    });
+}
+
+void FileListView::setDirectoryAndFlags(const QByteArray &directory, const AttributeFlags &flags)
+{
+    if (directory == directory_ && flags == flags_)
+        return;
+    const bool sameDirectory = directory == directory_;
+    directory_ = directory;
+    flags_ = flags;
+    reread(sameDirectory);
+}
+
+void FileListView::setPatternText(const QString &text)
+{
+    // Even the same pattern reads the directory again: files may have come since.
+    patterns_ = FilePatterns(text);
+    reread(true);
+}
+
+void FileListView::refresh()
+{
+    reread(true);
+}
+
+void FileListView::reread(bool keepCurrent)
+{
+    const QByteArray current = keepCurrent ? currentItemName() : QByteArray();
+    const std::vector<QByteArray> selected = keepCurrent ? selectedNames() : std::vector<QByteArray>();
+    const bool choosing = std::exchange(choosing_, false);
+    model_.setNames(directory_.isEmpty() ? std::vector<QByteArray>() : listFiles(directory_, patterns_, flags_));
+    for (const QByteArray &name : selected) {
+        const int row = model_.rowOf(name);
+        if (row >= 0)
+            selectionModel()->select(model_.index(row), QItemSelectionModel::Select);
+    }
+    const int row = current.isEmpty() ? -1 : model_.rowOf(current);
+    if (row >= 0)
+        selectionModel()->setCurrentIndex(model_.index(row), selectionMode() == SingleSelection
+                                                                 ? QItemSelectionModel::ClearAndSelect
+                                                                 : QItemSelectionModel::NoUpdate);
+    choosing_ = choosing;
+}
+
+int FileListView::count() const
+{
+    return model_.rowCount();
+}
+
+QByteArray FileListView::name(int row) const
+{
+    return row >= 0 && row < count() ? model_.names()[size_t(row)] : QByteArray();
+}
+
+QByteArray FileListView::currentItemName() const
+{
+    return name(currentIndex().row());
+}
+
+std::vector<QByteArray> FileListView::selectedNames() const
+{
+    QModelIndexList rows = selectionModel()->selectedIndexes();
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    std::vector<QByteArray> names;
+    names.reserve(size_t(rows.size()));
+    for (const QModelIndex &index : rows)
+        names.push_back(name(index.row()));
+    return names;
+}
+
+void FileListView::keyPressEvent(QKeyEvent *event)
+{
+    asChoice(choosing_, [&] { QListView::keyPressEvent(event); });
+}
+
+void FileListView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        emit rightButtonPressed();
+        return;
+    }
+    // Other buttons choose nothing.
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QModelIndex before = currentIndex();
+    asChoice(choosing_, [&] { QListView::mousePressEvent(event); });
+    const QModelIndex hit = indexAt(event->position().toPoint());
+    // A click on the item that is already current is still a click.
+    if (hit.isValid() && currentIndex() == before)
+        emit itemClicked();
+}
+
+void FileListView::mouseMoveEvent(QMouseEvent *event)
+{
+    // Dragging with the left button moves the current item as clicks do;
+    // the other buttons choose nothing.
+    if (!(event->buttons() & (Qt::MiddleButton | Qt::RightButton)))
+        asChoice(choosing_, [&] { QListView::mouseMoveEvent(event); });
+}
+
+void FileListView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        QListView::mouseReleaseEvent(event);
+}
+
+void FileListView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // Only the left button opens; the first press of another button's
+    // double-click has already done all that button does.
+    if (event->button() == Qt::LeftButton)
+        asChoice(choosing_, [&] { QListView::mouseDoubleClickEvent(event); });
+}
+
+void FileListView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QListView::currentChanged(current, previous);
+    if (choosing_ && current.isValid())
+        emit itemClicked();
+}
+
+} // namespace pelkora

@@ -1,0 +1,79 @@
+#include "state/DirectoryScan.h"
+
+#include "support/TempTree.h"
+
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace pelkora {
+namespace {
+
+using Names = std::vector<QByteArray>;
+
+class DirectoryScanTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        tree.file("b.txt");
+        tree.file("A.txt");
+        tree.file("c.doc");
+        tree.file(".hidden");
+        tree.file("locked.txt");
+        tree.chmod("locked.txt", 0444);
+        tree.file("\xc3\xa9t\xc3\xa9.txt");
+        tree.file("bad\xff.txt");
+        tree.folder("sub");
+        tree.folder(".config");
+        tree.link("to-file", "b.txt");
+        tree.link("to-dir", "sub");
+        tree.link("dangling", "nowhere");
+        tree.fifo("pipe");
+    }
+    testing::TempTree tree;
+};
+
+AttributeFlags options(bool exclusive, bool readOnly, bool system, bool hidden)
+{
+    AttributeFlags flags;
+    flags.normal = !exclusive;
+    flags.readOnly = readOnly;
+    flags.archive = false;
+    flags.system = system;
+    flags.hidden = hidden;
+    return flags;
+}
+
+TEST_F(DirectoryScanTest, ListsFilesSortedWithoutDirectories)
+{
+    EXPECT_EQ(listFiles(tree.path(), FilePatterns(), AttributeFlags{}),
+              (Names{"A.txt", "b.txt", "bad\xff.txt", "c.doc", "locked.txt", "to-file", "\xc3\xa9t\xc3\xa9.txt"}));
+    EXPECT_EQ(listFiles(tree.path(), FilePatterns(QStringLiteral("*.TXT")), AttributeFlags{}),
+              (Names{"A.txt", "b.txt", "bad\xff.txt", "locked.txt", "\xc3\xa9t\xc3\xa9.txt"}));
+}
+
+TEST_F(DirectoryScanTest, AttributeOptionsPickFiles)
+{
+    const FilePatterns all;
+    EXPECT_EQ(listFiles(tree.path(), all, options(false, false, true, false)),
+              (Names{"A.txt", "b.txt", "bad\xff.txt", "c.doc", "dangling", "locked.txt", "pipe", "to-file",
+                     "\xc3\xa9t\xc3\xa9.txt"}));
+    EXPECT_EQ(listFiles(tree.path(), all, options(true, false, false, true)), (Names{".hidden"}));
+    EXPECT_EQ(listFiles(tree.path(), all, options(true, true, false, false)), (Names{"locked.txt"}));
+    EXPECT_EQ(listFiles(tree.path(), all, options(true, false, true, false)), (Names{"dangling", "pipe"}));
+}
+
+TEST_F(DirectoryScanTest, ListsSubdirectoriesAndLinksToThem)
+{
+    EXPECT_EQ(listSubdirectories(tree.path(), false), (Names{"sub", "to-dir"}));
+    EXPECT_EQ(listSubdirectories(tree.path(), true), (Names{".config", "sub", "to-dir"}));
+}
+
+TEST_F(DirectoryScanTest, UnreadableOrMissingDirectoryIsEmpty)
+{
+    EXPECT_TRUE(listFiles(tree.path("missing"), FilePatterns(), AttributeFlags{}).empty());
+    EXPECT_TRUE(listSubdirectories(tree.path("b.txt"), true).empty());
+}
+
+} // namespace
+} // namespace pelkora

@@ -1,0 +1,197 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/CommandRunner.h"
+#include "platform/ConfigFolder.h"
+#include "platform/linux/PosixFileCalls.h"
+#include "platform/HelpViewer.h"
+#include "platform/MessageBoxes.h"
+#include "platform/OwnerNames.h"
+#include "platform/Services.h"
+#include "platform/ShellLauncher.h"
+#include "platform/Volumes.h"
+
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace pelkora::testing {
+
+// Records every box and answers from a script (Yes, or Ok, when it runs out).
+class FakeMessageBoxes final : public MessageBoxes {
+public:
+    MessageAnswer show(const MessageRequest &request) override
+    {
+        shown.push_back(request);
+        if (onShow)
+            onShow(request);
+        if (answers.empty())
+            return request.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+        const MessageAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::vector<MessageRequest> shown;
+    std::deque<MessageAnswer> answers;
+    std::function<void(const MessageRequest &)> onShow;  // sees the screen while the box is up
+};
+
+class FakeShellLauncher final : public ShellLauncher {
+public:
+    int shellLaunch(const QByteArray &path) override
+    {
+        launched.push_back(path);
+        if (results.empty())
+            return result;
+        const int next = results.front();
+        results.pop_front();
+        return next;
+    }
+    QString defaultTextEditor() override { return editor; }
+    std::vector<QByteArray> launched;
+    std::deque<int> results;  // answered in turn, then result
+    int result = ShellResult::Success;
+    QString editor = QStringLiteral("test-editor");
+};
+
+class FakeCommandRunner final : public CommandRunner {
+public:
+    struct Start {
+        ProgramArguments arguments;
+        QByteArray workingDirectory;
+    };
+    std::optional<qint64> start(const ProgramArguments &arguments, const QByteArray &workingDirectory) override
+    {
+        started.push_back({arguments, workingDirectory});
+        if (fail)
+            return std::nullopt;
+        return nextPid++;
+    }
+    std::vector<Start> started;
+    bool fail = false;
+    qint64 nextPid = 1000;
+};
+
+class FakeHelpViewer final : public HelpViewer {
+public:
+    void showHelpTopic(qint32 topic) override { topics.push_back(topic); }
+    std::vector<qint32> topics;
+};
+
+class FakeOwnerNames final : public OwnerNames {
+public:
+    std::optional<OwnerInfo> read() override { return info; }
+    std::optional<OwnerInfo> info = OwnerInfo{QStringLiteral("Ada Lovelace"), QString()};
+};
+
+class FakeClock final : public Clock {
+public:
+    QDateTime now() const override { return instant; }
+    QLocale locale() const override { return localeUsed; }
+    QDateTime instant = QDateTime(QDate(1996, 9, 3), QTime(14, 5, 9));
+    QLocale localeUsed = QLocale(QLocale::English, QLocale::UnitedKingdom);
+};
+
+// A configuration folder inside a temporary directory of its own.
+class FakeConfigFolder final : public ConfigFolder {
+public:
+    QString path() const override { return folder.path(); }
+    QTemporaryDir folder;
+};
+
+class FakeVolumes final : public Volumes {
+public:
+    std::vector<QByteArray> mountPoints() const override { return points; }
+    std::vector<QByteArray> points{QByteArrayLiteral("/")};
+};
+
+// The system's calls, but for the ones a test makes fail: a call of that
+// kind on a file whose name contains the given text fails with the error.
+class FakeFileCalls final : public FileCalls {
+public:
+    enum class Call { CreateNew, Write, Fsync, Rename, SyncFolder };
+    struct Failure {
+        Call call;
+        std::string nameContains;
+        int error;
+    };
+
+    int createNew(const char *path) override
+    {
+        if (failing(Call::CreateNew, path))
+            return -1;
+        const int fd = real.createNew(path);
+        if (fd >= 0)
+            names[fd] = path;
+        if (fd >= 0 && afterCreate) {
+            const auto run = std::move(afterCreate);
+            afterCreate = nullptr;
+            run(path);
+        }
+        return fd;
+    }
+    bool writeAll(int fd, const char *data, size_t size) override
+    {
+        if (beforeWrite) {
+            // Once: what it runs may write files itself.
+            const auto run = std::move(beforeWrite);
+            beforeWrite = nullptr;
+            run(names[fd]);
+        }
+        return !failing(Call::Write, names[fd]) && real.writeAll(fd, data, size);
+    }
+    int fsync(int fd) override { return failing(Call::Fsync, names[fd]) ? -1 : real.fsync(fd); }
+    int close(int fd) override
+    {
+        names.erase(fd);
+        return real.close(fd);
+    }
+    int rename(const char *from, const char *to) override
+    {
+        return failing(Call::Rename, to) ? -1 : real.rename(from, to);
+    }
+    int syncFolder(const char *path) override { return failing(Call::SyncFolder, path) ? -1 : real.syncFolder(path); }
+
+    std::vector<Failure> failures;
+    // Runs once after the next file is created, with its name.
+    std::function<void(const std::string &)> afterCreate;
+    // Runs before the next write, with the name of the file written.
+    std::function<void(const std::string &)> beforeWrite;
+
+private:
+    bool failing(Call call, const std::string &name)
+    {
+        for (const Failure &failure : failures) {
+            if (failure.call == call && name.find(failure.nameContains) != std::string::npos) {
+                errno = failure.error;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    PosixFileCalls real;
+    std::map<int, std::string> names;
+};
+
+// Every fake, bundled as the windows take them.
+struct FakeServices {
+    FakeMessageBoxes messages;
+    FakeShellLauncher shell;
+    FakeCommandRunner commands;
+    FakeHelpViewer help;
+    FakeOwnerNames owner;
+    FakeClock clock;
+    FakeConfigFolder config;
+    FakeVolumes volumes;
+    FakeFileCalls files;
+
+    Services services() { return {messages, shell, commands, help, owner, clock, config, volumes, files}; }
+};
+
+} // namespace pelkora::testing
