@@ -6,8 +6,6 @@
 
 #include <QApplication>
 
-#include <unistd.h>
-
 int main(int argc, char **argv)
 {
     pelkora::chooseQtPlatformFromEnvironment();
@@ -16,9 +14,8 @@ int main(int argc, char **argv)
 
     pelkora::LinuxServices platform;
     // The end is at once, from wherever the quit came (a modal box of the
-    // start-up included): the save is durable by then, and nothing of the
-    // program may run after it.
-    pelkora::Program program(platform.services(), pelkora::currentWorkingDirectory(), [] { ::_exit(0); });
+    // start-up included).
+    pelkora::Program program(platform.services(), pelkora::currentWorkingDirectory(), pelkora::endProcessNow);
     pelkora::TerminationSignals termination;
     QObject::connect(&termination, &pelkora::TerminationSignals::terminationRequested, &app,
                      [&program] { program.quitProgram(); });

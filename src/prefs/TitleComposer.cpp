@@ -40,9 +40,9 @@ QString datePattern(const TitleOptions &options)
     const QString y = options.year == 0 ? QStringLiteral("yy") : QStringLiteral("yyyy");
     QString pattern;
     if (options.month == 0)
-        pattern = options.dateOrder == 0 ? d + '/' + m + '/' + y : m + '/' + d + '/' + y;
+        pattern = options.dateOrder == 0 ? d + u'/' + m + u'/' + y : m + u'/' + d + u'/' + y;
     else
-        pattern = options.dateOrder == 0 ? d + ' ' + m + ' ' + y : m + ' ' + d + QStringLiteral(", ") + y;
+        pattern = options.dateOrder == 0 ? d + u' ' + m + u' ' + y : m + u' ' + d + QStringLiteral(", ") + y;
     if (options.weekDay == 1)
         pattern.prepend(QStringLiteral("ddd, "));
     else if (options.weekDay == 2)

@@ -22,7 +22,7 @@ QString decodeWindows1252(QByteArrayView bytes)
     text.reserve(bytes.size());
     for (const char c : bytes) {
         const auto byte = static_cast<quint8>(c);
-        text.append(byte >= 0x80 && byte < 0xA0 ? QChar(kWindows1252High[byte - 0x80]) : QChar(byte));
+        text.append(byte >= 0x80 && byte < 0xA0 ? QChar(kWindows1252High[byte - 0x80]) : QChar(char16_t(byte)));
     }
     return text;
 }

@@ -16,7 +16,7 @@ namespace {
 
 int resultForMissing(const QByteArray &path)
 {
-    const int slash = path.lastIndexOf('/');
+    const qsizetype slash = path.lastIndexOf('/');
     const QByteArray parent = slash <= 0 ? QByteArray("/") : path.left(slash);
     struct stat st {};
     return ::stat(parent.constData(), &st) == 0 && S_ISDIR(st.st_mode) ? ShellResult::FileNotFound

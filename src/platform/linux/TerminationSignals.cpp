@@ -60,4 +60,9 @@ TerminationSignals::~TerminationSignals()
     signalPipe[0] = signalPipe[1] = -1;
 }
 
+void endProcessNow()
+{
+    ::_exit(0);
+}
+
 } // namespace pelkora

@@ -27,4 +27,9 @@ private:
     QSocketNotifier *notifier_ = nullptr;
 };
 
+// Ends the process at once, running no destructor and no exit handler: what
+// had to be saved is durable by then, and nothing of the program may run
+// after it.
+[[noreturn]] void endProcessNow();
+
 } // namespace pelkora

@@ -317,7 +317,7 @@ TEST(MetafileShapes, HatchedBrushesShowTheBackgroundOnlyWhenOpaque)
                              .add(kSetBkColor, {colorLow(kGreen), colorHigh(kGreen)})
                              .rectangle(0, 0, 100, 100));
     };
-    for (const quint16 mode : {1, 2}) {
+    for (const quint16 mode : {quint16(1), quint16(2)}) {
         const QImage image = hatched(mode);
         int blue = 0;
         int rest = 0;
