@@ -5,6 +5,7 @@
 #include "app/KeyPreview.h"
 #include "app/MainWindow.h"
 #include "app/ScreenLayouts.h"
+#include "app/WindowOptions.h"
 #include "browser/Browser.h"
 #include "browser/DisplayOptions.h"
 #include "browser/FileTypesDialog.h"
@@ -43,6 +44,7 @@ void Program::startUp()
     state_.titleText = QStringLiteral("Pelkora");
 
     preferences_ = std::make_unique<PreferencesWindow>(services_.shell.defaultTextEditor(), main_.get());
+    options_ = std::make_unique<WindowOptions>(*main_, *preferences_);
     state_.wordWrapOff = !preferences_->chkWordWrap->isChecked();
     browser_ = std::make_unique<Browser>(*main_, *preferences_, state_);
     browser_->start(startDirectory_);

@@ -24,6 +24,7 @@ class Launcher;
 class KeyPreview;
 class MainWindow;
 class PreferencesWindow;
+class WindowOptions;
 
 // The running program: its two lasting windows, the shared values and the
 // subsystems wired to them, from start-up to the one way out.
@@ -64,6 +65,7 @@ private:
     ProgramState state_;
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<PreferencesWindow> preferences_;
+    std::unique_ptr<WindowOptions> options_;
     std::unique_ptr<Browser> browser_;
     std::unique_ptr<DisplayOptions> displayOptions_;
     std::unique_ptr<BehaviourOptions> behaviourOptions_;
