@@ -6,6 +6,7 @@
 #include "state/ProgramState.h"
 #include "state/Paths.h"
 #include "platform/ConfigFolder.h"
+#include "platform/FileCalls.h"
 #include "platform/MessageBoxes.h"
 #include "platform/linux/PosixFiles.h"
 
@@ -14,18 +15,16 @@
 #include <QFileInfo>
 #include <QListWidget>
 
-#include <cstdio>
-
 namespace pelkora {
 namespace {
 
 // Renames a damaged file to its name with ".bad" and gives that name. A
 // rename needs no right to read, and the newest damaged file replaces an
 // older one.
-QString keepAside(const QString &path)
+QString keepAside(FileCalls &calls, const QString &path)
 {
     const QString kept = path + QStringLiteral(".bad");
-    std::rename(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData());
+    calls.rename(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData());
     return kept;
 }
 
@@ -140,10 +139,11 @@ void Configuration::handleCorruptConfiguration()
 {
     // Kept aside before the message, so a quit while it is open saves beside
     // the damaged file, not over it.
-    const QString kept = keepAside(context_.state.listingFilePath);
+    const QString kept = keepAside(context_.services.files, context_.state.listingFilePath);
     QString keptSettings;
     if (store_.readFailed()) {
-        keptSettings = QStringLiteral(" The settings file was kept as %1.").arg(keepAside(store_.filePath()));
+        keptSettings = QStringLiteral(" The settings file was kept as %1.")
+                           .arg(keepAside(context_.services.files, store_.filePath()));
         store_.startAfresh();
     }
     context_.services.messages.show(

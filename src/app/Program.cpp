@@ -18,6 +18,7 @@
 #include "prefs/PreferencesDialog.h"
 #include "prefs/PreferencesWindow.h"
 #include "prefs/TitleClock.h"
+#include "ui/FileListView.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -56,7 +57,10 @@ void Program::startUp()
     layouts_ = std::make_unique<ScreenLayouts>(context);
     helpAndAbout_ = std::make_unique<HelpAndAbout>(context);
     launcher_ = std::make_unique<Launcher>(context);
-    fileOperations_ = std::make_unique<FileOperations>(context);
+    fileOperations_ = std::make_unique<FileOperations>(
+        FileOperationControls{main_.get(), main_->mnuDeleteFile, main_->mnuReName, main_->mnuNewFile,
+                              main_->fleCurrent, main_->fleMultipleCurrent},
+        state_, *options_, services_.messages, services_.help, [this] { browser_->activeFileList()->refresh(); });
     connectMainWindow(context);
     state_.fromPreferences = false;
     clockTick();

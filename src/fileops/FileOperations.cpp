@@ -1,18 +1,15 @@
 #include "fileops/FileOperations.h"
 
-#include "app/MainWindow.h"
-#include "state/ProgramState.h"
-#include "browser/Browser.h"
-#include "ui/FileListView.h"
-#include "state/Paths.h"
 #include "fileops/FileChanges.h"
 #include "fileops/NewFileDialog.h"
 #include "fileops/RenameDialog.h"
 #include "platform/MessageBoxes.h"
-#include "prefs/PreferencesWindow.h"
+#include "state/Options.h"
+#include "state/Paths.h"
+#include "state/ProgramState.h"
+#include "ui/FileListView.h"
 
 #include <QAction>
-#include <QCheckBox>
 
 namespace pelkora {
 namespace {
@@ -24,11 +21,14 @@ MessageRequest question(const QString &text, const QString &title)
 
 } // namespace
 
-FileOperations::FileOperations(ProgramContext context) : context_(context)
+FileOperations::FileOperations(FileOperationControls controls, ProgramState &state, const Options &options,
+                               MessageBoxes &messages, HelpViewer &help, std::function<void()> refreshFileList)
+    : controls_(controls), state_(state), options_(options), messages_(messages), help_(help),
+      refreshFileList_(std::move(refreshFileList))
 {
-    connect(context_.main.mnuDeleteFile, &QAction::triggered, this, &FileOperations::deleteFile);
-    connect(context_.main.mnuReName, &QAction::triggered, this, &FileOperations::renameFile);
-    connect(context_.main.mnuNewFile, &QAction::triggered, this, &FileOperations::newFile);
+    connect(controls_.mnuDeleteFile, &QAction::triggered, this, &FileOperations::deleteFile);
+    connect(controls_.mnuReName, &QAction::triggered, this, &FileOperations::renameFile);
+    connect(controls_.mnuNewFile, &QAction::triggered, this, &FileOperations::newFile);
 }
 
 void FileOperations::deleteKeyPressed()
@@ -36,14 +36,9 @@ void FileOperations::deleteKeyPressed()
     deleteFile();
 }
 
-bool FileOperations::multipleMode() const
-{
-    return context_.preferences.chkMultiSelect->isChecked();
-}
-
 bool FileOperations::confirmDeletion(int selectedCount, const QByteArray &path)
 {
-    if (!context_.main.chkDeletions->isChecked())
+    if (!options_.confirmDeletions())
         return true;
     const MessageRequest ask =
         selectedCount >= 2
@@ -51,32 +46,31 @@ bool FileOperations::confirmDeletion(int selectedCount, const QByteArray &path)
                        QStringLiteral("Pelkora - File Deletion"))
             : question(QStringLiteral("Do You Really Want to Delete This File"),
                        displayPath(path));
-    return context_.services.messages.show(ask) == MessageAnswer::Yes;
+    return messages_.show(ask) == MessageAnswer::Yes;
 }
 
 void FileOperations::deleteOne(const QByteArray &path)
 {
     if (!deleteFileIfAllowed(path)) {
-        context_.services.messages.show({QStringLiteral("Unable to Delete the Selected File"),
-                                         QStringLiteral("Pelkora - File Deleteion"), MessageIcon::Exclamation,
-                                         MessageButtons::Ok});
+        messages_.show({QStringLiteral("Unable to Delete the Selected File"),
+                        QStringLiteral("Pelkora - File Deleteion"), MessageIcon::Exclamation, MessageButtons::Ok});
     }
 }
 
 void FileOperations::deleteFile()
 {
-    if (!multipleMode()) {
-        if (!confirmDeletion(1, context_.state.currentFilePath))
+    if (!options_.multipleSelection()) {
+        if (!confirmDeletion(1, state_.currentFilePath))
             return;
-        deleteOne(context_.state.currentFilePath);
-        context_.main.fleCurrent->refresh();
+        deleteOne(state_.currentFilePath);
+        controls_.fleCurrent->refresh();
         return;
     }
-    FileListView &list = *context_.main.fleMultipleCurrent;
+    FileListView &list = *controls_.fleMultipleCurrent;
     const std::vector<QByteArray> selected = list.selectedNames();
     // One selected entry: the question names the file that Yes deletes.
     const QByteArray named =
-        selected.size() == 1 ? joinPath(list.directory(), selected.front()) : context_.state.currentFilePath;
+        selected.size() == 1 ? joinPath(list.directory(), selected.front()) : state_.currentFilePath;
     if (!confirmDeletion(int(selected.size()), named))
         return;
     walkSelection(list, [this](const QByteArray &path) { deleteOne(path); });
@@ -85,28 +79,28 @@ void FileOperations::deleteFile()
 
 void FileOperations::showRenameDialog(const QByteArray &path)
 {
-    RenameDialog dialog(path, context_, &context_.main);
+    RenameDialog dialog(path, state_, messages_, help_, controls_.window);
     dialog.setWindowModality(Qt::WindowModal);
     dialog.exec();
 }
 
 void FileOperations::renameFile()
 {
-    if (!multipleMode()) {
-        showRenameDialog(context_.state.currentFilePath);
-        context_.main.fleCurrent->refresh();
+    if (!options_.multipleSelection()) {
+        showRenameDialog(state_.currentFilePath);
+        controls_.fleCurrent->refresh();
         return;
     }
-    FileListView &list = *context_.main.fleMultipleCurrent;
+    FileListView &list = *controls_.fleMultipleCurrent;
     const int selected = int(list.selectedNames().size());
     if (selected >= 2) {
         const MessageRequest ask = question(QStringLiteral("Do you really wish to rename all %1 files").arg(selected),
                                             QStringLiteral("Pelkora - File Deletion"));
-        if (context_.services.messages.show(ask) != MessageAnswer::Yes)
+        if (messages_.show(ask) != MessageAnswer::Yes)
             return;
     }
     walkSelection(list, [this](const QByteArray &path) {
-        context_.state.currentFilePath = path;
+        state_.currentFilePath = path;
         showRenameDialog(path);
     });
     list.refresh();
@@ -132,7 +126,7 @@ void FileOperations::newFile()
         newFileDialog_->activateWindow();
         return;
     }
-    newFileDialog_ = new NewFileDialog(context_, &context_.main);
+    newFileDialog_ = new NewFileDialog(state_, messages_, help_, refreshFileList_, controls_.window);
     newFileDialog_->setAttribute(Qt::WA_DeleteOnClose);
     newFileDialog_->show();
 }

@@ -1,23 +1,40 @@
 #pragma once
 
-#include "app/ProgramContext.h"
-
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
 
+class QAction;
+class QWidget;
+
 namespace pelkora {
 
 class FileListView;
+class HelpViewer;
+class MessageBoxes;
 class NewFileDialog;
+class Options;
+struct ProgramState;
+
+// The main window's controls the file operations answer and act on.
+struct FileOperationControls {
+    QWidget *window = nullptr;  // the dialogs' owner
+    QAction *mnuDeleteFile = nullptr;
+    QAction *mnuReName = nullptr;
+    QAction *mnuNewFile = nullptr;
+    FileListView *fleCurrent = nullptr;
+    FileListView *fleMultipleCurrent = nullptr;
+};
 
 // Deleting, renaming and creating files: File > Delete File (and the Delete
 // key), Rename File and New File, on the file list in use.
 class FileOperations final : public QObject {
     Q_OBJECT
 public:
-    explicit FileOperations(ProgramContext context);
+    // refreshFileList re-reads the file list in use, after a new file.
+    FileOperations(FileOperationControls controls, ProgramState &state, const Options &options,
+                   MessageBoxes &messages, HelpViewer &help, std::function<void()> refreshFileList);
 
     // The Delete key pressed anywhere in the main window.
     void deleteKeyPressed();
@@ -27,7 +44,6 @@ public:
     void newFile();
 
 private:
-    bool multipleMode() const;
     // Asks first when Confirm Deletions is on; a question about one file
     // names path.
     bool confirmDeletion(int selectedCount, const QByteArray &path);
@@ -38,7 +54,12 @@ private:
     // after; the list is not re-read on the way, so the rows stay put.
     void walkSelection(FileListView &list, const std::function<void(const QByteArray &path)> &step);
 
-    ProgramContext context_;
+    FileOperationControls controls_;
+    ProgramState &state_;
+    const Options &options_;
+    MessageBoxes &messages_;
+    HelpViewer &help_;
+    std::function<void()> refreshFileList_;
     QPointer<NewFileDialog> newFileDialog_;
 };
 

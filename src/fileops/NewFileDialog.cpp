@@ -1,13 +1,11 @@
 #include "fileops/NewFileDialog.h"
 
-#include "state/ProgramState.h"
-#include "browser/Browser.h"
-#include "ui/FileListView.h"
-#include "state/Paths.h"
 #include "fileops/FileChanges.h"
 #include "fileops/NameDialog.h"
 #include "fileops/TypedName.h"
 #include "platform/linux/BlankCaption.h"
+#include "state/Paths.h"
+#include "state/ProgramState.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,9 +20,11 @@ const NameDialogPlan kPlan{"frmNewFile", "lblNewFile", "Enter the Name for the N
 
 } // namespace
 
-NewFileDialog::NewFileDialog(ProgramContext context, QWidget *parent) : QDialog(parent), context_(context)
+NewFileDialog::NewFileDialog(ProgramState &state, MessageBoxes &messages, HelpViewer &help,
+                             std::function<void()> refreshFileList, QWidget *parent)
+    : QDialog(parent), state_(state), messages_(messages), refreshFileList_(std::move(refreshFileList))
 {
-    const NameDialogControls controls = buildNameDialog(*this, kPlan, context_.state, context_.services.help);
+    const NameDialogControls controls = buildNameDialog(*this, kPlan, state_, help);
     lblNewFile = controls.label;
     txtNewFile = controls.text;
     cmdCreate = controls.action;
@@ -41,21 +41,21 @@ void NewFileDialog::create()
     const QString headline = QStringLiteral("Unable to Create the New File");
     const QByteArray name = typedNameBytes(txtNewFile->text());
     if (const QString problem = typedNameProblem(name); !problem.isEmpty()) {
-        refuseName(context_.services.messages, title, headline, problem, *txtNewFile);
+        refuseName(messages_, title, headline, problem, *txtNewFile);
         return;
     }
     // Read now: the user may have changed directory while the dialog was open.
-    const QByteArray current = context_.state.currentFilePath;
+    const QByteArray current = state_.currentFilePath;
     // Into the directory the path names; when it names none (a file, or a
     // folder that refuses), beside it. A name in use is never taken over.
     int error = createEmptyFile(joinPath(current, name));
     if (error != 0 && error != EEXIST)
         error = createEmptyFile(directoryPart(current) + name);
     if (error != 0) {
-        refuseName(context_.services.messages, title, headline, failureReason(error), *txtNewFile);
+        refuseName(messages_, title, headline, failureReason(error), *txtNewFile);
         return;
     }
-    context_.browser.activeFileList()->refresh();
+    refreshFileList_();
     accept();
 }
 

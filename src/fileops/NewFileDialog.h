@@ -1,14 +1,18 @@
 #pragma once
 
-#include "app/ProgramContext.h"
-
 #include <QDialog>
+
+#include <functional>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace pelkora {
+
+class HelpViewer;
+class MessageBoxes;
+struct ProgramState;
 
 // frmNewFile: a modeless dialog that creates an empty file in the directory
 // being browsed when Create is pressed. It never touches an existing file:
@@ -17,7 +21,9 @@ namespace pelkora {
 class NewFileDialog final : public QDialog {
     Q_OBJECT
 public:
-    NewFileDialog(ProgramContext context, QWidget *parent);
+    // refreshFileList re-reads the file list in use once the file is made.
+    NewFileDialog(ProgramState &state, MessageBoxes &messages, HelpViewer &help,
+                  std::function<void()> refreshFileList, QWidget *parent);
 
     QLabel *lblNewFile = nullptr;
     QLineEdit *txtNewFile = nullptr;
@@ -28,7 +34,9 @@ public:
 private:
     void create();
 
-    ProgramContext context_;
+    ProgramState &state_;
+    MessageBoxes &messages_;
+    std::function<void()> refreshFileList_;
 };
 
 } // namespace pelkora

@@ -16,10 +16,11 @@ const NameDialogPlan kPlan{"frmReName", "lblReName", "Enter the New Name for the
 
 } // namespace
 
-RenameDialog::RenameDialog(const QByteArray &path, ProgramContext context, QWidget *parent)
-    : QDialog(parent), path_(path), context_(context)
+RenameDialog::RenameDialog(const QByteArray &path, ProgramState &state, MessageBoxes &messages, HelpViewer &help,
+                           QWidget *parent)
+    : QDialog(parent), path_(path), messages_(messages)
 {
-    const NameDialogControls controls = buildNameDialog(*this, kPlan, context_.state, context_.services.help);
+    const NameDialogControls controls = buildNameDialog(*this, kPlan, state, help);
     lblReName = controls.label;
     txtReName = controls.text;
     cmdReName = controls.action;
@@ -35,11 +36,11 @@ void RenameDialog::rename()
     const QString headline = QStringLiteral("Unable to Rename the File");
     const QByteArray name = typedNameBytes(txtReName->text());
     if (const QString problem = typedRenameProblem(directoryPart(path_), name); !problem.isEmpty()) {
-        refuseName(context_.services.messages, title, headline, problem, *txtReName);
+        refuseName(messages_, title, headline, problem, *txtReName);
         return;
     }
     if (const int error = renameWithoutReplacing(path_, directoryPart(path_) + name)) {
-        refuseName(context_.services.messages, title, headline, failureReason(error), *txtReName);
+        refuseName(messages_, title, headline, failureReason(error), *txtReName);
         return;
     }
     accept();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/ProgramContext.h"
-
 #include <QByteArray>
 #include <QDialog>
 
@@ -10,6 +8,10 @@ class QLineEdit;
 class QPushButton;
 
 namespace pelkora {
+
+class HelpViewer;
+class MessageBoxes;
+struct ProgramState;
 
 // frmReName: asks for a new name for one file and renames it within its
 // directory or into a folder below it. A name that leads elsewhere, or that
@@ -20,7 +22,8 @@ class RenameDialog final : public QDialog {
 public:
     // Captioned with the path; the name typed, as typed, replaces
     // everything after its last "/".
-    RenameDialog(const QByteArray &path, ProgramContext context, QWidget *parent);
+    RenameDialog(const QByteArray &path, ProgramState &state, MessageBoxes &messages, HelpViewer &help,
+                 QWidget *parent);
 
     QLabel *lblReName = nullptr;
     QLineEdit *txtReName = nullptr;
@@ -32,7 +35,7 @@ private:
     void rename();
 
     QByteArray path_;
-    ProgramContext context_;
+    MessageBoxes &messages_;
 };
 
 } // namespace pelkora
