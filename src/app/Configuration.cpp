@@ -40,9 +40,9 @@ QString Configuration::settingsFilePath(const QString &folder)
     return folder + QStringLiteral("/Pelkora.conf");
 }
 
-Configuration::Configuration(ProgramContext context, ScreenLayouts &layouts)
+Configuration::Configuration(ProgramContext context, ScreenLayouts &layouts, const OptionBindings &options)
     : context_(context), store_(settingsFilePath(context.services.config.path()), context.services.files),
-      settings_(context, layouts)
+      settings_(context, layouts, options)
 {
 }
 

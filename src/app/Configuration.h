@@ -8,13 +8,14 @@
 
 namespace pelkora {
 
+class OptionBindings;
 class ScreenLayouts;
 
 // The two stores of the program: the options in Pelkora.conf and the stored
 // programs in the listing file Pelkora.ini, both in the configuration folder.
 class Configuration {
 public:
-    Configuration(ProgramContext context, ScreenLayouts &layouts);
+    Configuration(ProgramContext context, ScreenLayouts &layouts, const OptionBindings &options);
 
     // Fills the stored programs from the listing file, making a fresh file
     // when there is none; false when the file is corrupt or cannot be read.

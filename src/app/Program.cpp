@@ -4,17 +4,18 @@
 #include "app/HelpAndAbout.h"
 #include "app/KeyPreview.h"
 #include "app/MainWindow.h"
+#include "app/OptionBindings.h"
+#include "app/OptionMirroring.h"
 #include "app/ScreenLayouts.h"
 #include "app/WindowOptions.h"
 #include "browser/Browser.h"
-#include "browser/DisplayOptions.h"
+#include "browser/FileTypes.h"
 #include "browser/FileTypesDialog.h"
 #include "fileops/FileOperations.h"
 #include "launcher/Launcher.h"
 #include "platform/ConfigFolder.h"
 #include "platform/OwnerNames.h"
 #include "platform/ShellLauncher.h"
-#include "prefs/BehaviourOptions.h"
 #include "prefs/PreferencesDialog.h"
 #include "prefs/PreferencesWindow.h"
 #include "prefs/TitleClock.h"
@@ -46,14 +47,14 @@ void Program::startUp()
 
     preferences_ = std::make_unique<PreferencesWindow>(services_.shell.defaultTextEditor(), main_.get());
     options_ = std::make_unique<WindowOptions>(*main_, *preferences_);
+    optionBindings_ = std::make_unique<OptionBindings>(*main_, *preferences_);
     state_.wordWrapOff = !preferences_->chkWordWrap->isChecked();
     browser_ = std::make_unique<Browser>(*main_, *preferences_, state_);
     browser_->start(startDirectory_);
     const ProgramContext context{*main_, *preferences_, state_, *browser_, services_};
-    displayOptions_ = std::make_unique<DisplayOptions>(context);
-    behaviourOptions_ = std::make_unique<BehaviourOptions>(context);
-    preferencesDialog_ = std::make_unique<PreferencesDialog>(context);
-    titleClock_ = std::make_unique<TitleClock>(context);
+    optionMirroring_ = std::make_unique<OptionMirroring>(*optionBindings_, *browser_, state_);
+    createPreferencesDialog(context);
+    titleClock_ = std::make_unique<TitleClock>(TitleClock::Parts{*preferences_, *main_, state_, services_.clock});
     layouts_ = std::make_unique<ScreenLayouts>(context);
     helpAndAbout_ = std::make_unique<HelpAndAbout>(context);
     launcher_ = std::make_unique<Launcher>(context);
@@ -66,7 +67,7 @@ void Program::startUp()
     clockTick();
 
     state_.listingFilePath = Configuration::listingFilePath(services_.config.path());
-    configuration_ = std::make_unique<Configuration>(context, *layouts_);
+    configuration_ = std::make_unique<Configuration>(context, *layouts_, *optionBindings_);
     readConfiguration();
     launcher_->sortSelectionList();
     applyScreenSizeFromMarks();
@@ -76,6 +77,16 @@ void Program::startUp()
     else
         main_->show();
     main_->tmrClock->start();
+}
+
+void Program::createPreferencesDialog(const ProgramContext &context)
+{
+    preferencesDialog_ = std::make_unique<PreferencesDialog>(PreferencesDialog::Parts{
+        *preferences_, *main_, main_->mnuPreferences, state_, services_.help, optionBindings_->cancelOrder(),
+        [context](QWidget &parent) { openFileTypesDialog(context, &parent); },
+        [files = context](const QString &text, bool saveFileTypes) mutable {
+            return applyFileTypes(files, text, saveFileTypes);
+        }});
 }
 
 void Program::connectMainWindow(const ProgramContext &context)

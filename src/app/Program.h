@@ -11,10 +11,10 @@
 
 namespace pelkora {
 
-class BehaviourOptions;
 class Configuration;
 class Browser;
-class DisplayOptions;
+class OptionBindings;
+class OptionMirroring;
 class PreferencesDialog;
 class ScreenLayouts;
 class TitleClock;
@@ -55,6 +55,7 @@ public:
 
 private:
     void connectMainWindow(const ProgramContext &context);
+    void createPreferencesDialog(const ProgramContext &context);
     void readConfiguration();
     void readOwnerNames();
     void applyScreenSizeFromMarks();
@@ -67,8 +68,8 @@ private:
     std::unique_ptr<PreferencesWindow> preferences_;
     std::unique_ptr<WindowOptions> options_;
     std::unique_ptr<Browser> browser_;
-    std::unique_ptr<DisplayOptions> displayOptions_;
-    std::unique_ptr<BehaviourOptions> behaviourOptions_;
+    std::unique_ptr<OptionBindings> optionBindings_;
+    std::unique_ptr<OptionMirroring> optionMirroring_;
     std::unique_ptr<PreferencesDialog> preferencesDialog_;
     std::unique_ptr<TitleClock> titleClock_;
     std::unique_ptr<ScreenLayouts> layouts_;

@@ -1,13 +1,14 @@
 #include "app/StoredSettings.h"
 
 #include "app/MainWindow.h"
-#include "state/ProgramState.h"
+#include "app/OptionBindings.h"
 #include "app/ScreenLayouts.h"
 #include "app/SettingsStore.h"
-#include "ui/Twips.h"
 #include "browser/Browser.h"
-#include "ui/FileListView.h"
 #include "prefs/PreferencesWindow.h"
+#include "state/ProgramState.h"
+#include "ui/FileListView.h"
+#include "ui/Twips.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -35,13 +36,15 @@ constexpr std::array<Qt::CheckState, 3> kStoredStates{Qt::Unchecked, Qt::Checked
 
 // A stored state goes into each box in turn, the main window's first; each
 // change runs the box's handler as a click would.
-bool applyCheckState(const QString &text, std::initializer_list<QCheckBox *> boxes)
+bool applyCheckState(const QString &text, QCheckBox *main, QCheckBox *preferences)
 {
     const std::optional<int> state = wholeNumber(text);
     if (!state || *state < 0 || *state >= int(kStoredStates.size()))
         return false;
-    for (QCheckBox *box : boxes)
-        box->setCheckState(kStoredStates[size_t(*state)]);
+    for (QCheckBox *box : {main, preferences}) {
+        if (box)
+            box->setCheckState(kStoredStates[size_t(*state)]);
+    }
     return true;
 }
 
@@ -76,11 +79,10 @@ std::optional<float> positionNumber(const QString &text)
     return value;
 }
 
-template <size_t N>
-bool applyOption(const QString &text, const std::array<QRadioButton *, N> &group)
+bool applyOption(const QString &text, std::span<QRadioButton *const> group)
 {
     const std::optional<int> index = wholeNumber(text);
-    if (!index || *index < 0 || *index >= int(N))
+    if (!index || *index < 0 || size_t(*index) >= group.size())
         return false;
     group[size_t(*index)]->setChecked(true);
     return true;
@@ -88,46 +90,56 @@ bool applyOption(const QString &text, const std::array<QRadioButton *, N> &group
 
 // Groups of two store "0" for their first option, "1" otherwise; groups of
 // three "0", "1", else "2".
-template <size_t N>
-QString optionText(const std::array<QRadioButton *, N> &group)
+QString optionText(std::span<QRadioButton *const> group)
 {
-    for (size_t i = 0; i + 1 < N; ++i) {
+    for (size_t i = 0; i + 1 < group.size(); ++i) {
         if (group[i]->isChecked())
             return QString::number(i);
     }
-    return QString::number(N - 1);
+    return QString::number(group.size() - 1);
 }
 
 } // namespace
 
-StoredSettings::StoredSettings(ProgramContext context, ScreenLayouts &layouts)
+StoredSettings::StoredSettings(ProgramContext context, ScreenLayouts &layouts, const OptionBindings &options)
     : context_(context), layouts_(layouts)
 {
-    addCheckBoxes();
-    addTitleChoices();
-    addTextsAndPositions();
+    for (const BoundOption &option : options.all()) {
+        const OptionBinding &binding = option.binding;
+        if (binding.key == QLatin1String(OptionBindings::kScreenSize))
+            addScreenSize();
+        else if (binding.key == QLatin1String(OptionBindings::kFileTypes))
+            addFileTypes(binding);
+        else if (!binding.key.isEmpty())
+            addOption(binding);
+    }
+    addWindowPlace();
 }
 
-void StoredSettings::addCheckBoxes()
+void StoredSettings::addOption(const OptionBinding &b)
+{
+    if (b.main || b.preferences) {
+        // The main window's box, where there is one, holds the stored state.
+        QCheckBox *read = b.main ? b.main : b.preferences;
+        settings_.push_back({b.key, [b](const QString &text) { return applyCheckState(text, b.main, b.preferences); },
+                             [read] { return std::optional<QString>(checkStateText(read)); }});
+    } else if (!b.group.empty()) {
+        settings_.push_back({b.key, [b](const QString &text) { return applyOption(text, b.group); },
+                             [b] { return std::optional<QString>(optionText(b.group)); }});
+    } else {
+        settings_.push_back({b.key,
+                             [b](const QString &text) {
+                                 b.text->setText(text);
+                                 return true;
+                             },
+                             [b] { return std::optional<QString>(b.text->text()); }});
+    }
+}
+
+void StoredSettings::addScreenSize()
 {
     MainWindow &m = context_.main;
-    PreferencesWindow &p = context_.preferences;
-    const auto both = [this](const char *key, QCheckBox *main, QCheckBox *preferences) {
-        settings_.push_back({QLatin1String(key),
-                             [main, preferences](const QString &text) { return applyCheckState(text, {main, preferences}); },
-                             [main] { return std::optional<QString>(checkStateText(main)); }});
-    };
-    both("File Deletion", m.chkDeletions, p.chkConfirmDeletionsTab);
-    both("High Bit Filter", m.chkHighBitFilter, p.chkHighBitFilterTab);
-    both("Display Executable", m.chkExecutable, p.chkDisplayExecutableFilesTab);
-    both("Launch Minimise", m.chkMinimise, p.chkMinimiseOnLaunchTab);
-    both("Exclusive Display", m.chkFileDisplayOptions[0], p.chkExclusiveDisplayTab);
-    both("Read Only Files", m.chkFileDisplayOptions[1], p.chkReadOnlyFilesTab);
-    both("Archive Files", m.chkFileDisplayOptions[2], p.chkArchiveFilesTab);
-    both("System Files", m.chkFileDisplayOptions[3], p.chkSystemFilesTab);
-    both("Hidden Files", m.chkFileDisplayOptions[4], p.chkHiddenFilesTab);
-
-    settings_.push_back({QStringLiteral("Screen Size"),
+    settings_.push_back({QLatin1String(OptionBindings::kScreenSize),
                          [this](const QString &text) {
                              // Only the exact letters count; anything else changes nothing.
                              if (text == QLatin1String("F"))
@@ -149,50 +161,19 @@ void StoredSettings::addCheckBoxes()
                          }});
 }
 
-void StoredSettings::addTitleChoices()
+void StoredSettings::addFileTypes(const OptionBinding &binding)
 {
-    PreferencesWindow &p = context_.preferences;
-    const auto box = [this](const char *key, QCheckBox *check) {
-        settings_.push_back({QLatin1String(key), [check](const QString &text) { return applyCheckState(text, {check}); },
-                             [check] { return std::optional<QString>(checkStateText(check)); }});
-    };
-    const auto group = [this](const char *key, const auto &buttons) {
-        settings_.push_back({QLatin1String(key), [&buttons](const QString &text) { return applyOption(text, buttons); },
-                             [&buttons] { return std::optional<QString>(optionText(buttons)); }});
-    };
-    box("Pelkora", p.chkDisplayTitleTab);
-    box("Display Date", p.chkTitleDate);
-    box("Display Time", p.chkTitleTime);
-    group("Title Day Date", p.optTitleDay);
-    group("Title Month", p.optTitleMonth);
-    group("Title Year", p.optTitleYear);
-    group("Title WeekDay", p.optTitleWeekDay);
-    group("Title Date Format", p.optTitleDateFormat);
-    group("Title Time Format", p.optTitleTimeFormat);
-    group("Title Display", p.optTitleDisplay);
-    box("Display WordWrap", p.chkWordWrap);
-    settings_.push_back({QStringLiteral("Editor File"),
-                         [&p](const QString &text) {
-                             p.txtFileEditor->setText(text);
-                             return true;
-                         },
-                         [&p] { return std::optional<QString>(p.txtFileEditor->text()); }});
-    box("Multiple Selection", p.chkMultiSelect);
-}
-
-void StoredSettings::addTextsAndPositions()
-{
-    MainWindow &m = context_.main;
     PreferencesWindow &p = context_.preferences;
     ProgramState &state = context_.state;
     Browser &browser = context_.browser;
-    settings_.push_back({QStringLiteral("File Types"),
-                         [&](const QString &text) {
+    QLineEdit *text = binding.text;
+    settings_.push_back({binding.key,
+                         [&, text](const QString &value) {
                              // A stored pattern means the user chose to keep it.
                              state.saveFileTypes = true;
                              p.chkFileTypesSave->setChecked(true);
-                             p.txtFileTypes->setText(text);
-                             browser.activeFileList()->setPatternText(text);
+                             text->setText(value);
+                             browser.activeFileList()->setPatternText(value);
                              return true;
                          },
                          [&]() -> std::optional<QString> {
@@ -200,6 +181,12 @@ void StoredSettings::addTextsAndPositions()
                                  return std::nullopt;
                              return browser.activeFileList()->patterns().text();
                          }});
+}
+
+void StoredSettings::addWindowPlace()
+{
+    MainWindow &m = context_.main;
+    ProgramState &state = context_.state;
     settings_.push_back({QStringLiteral("Position Left"),
                          [&](const QString &text) {
                              const std::optional<float> read = positionNumber(text);

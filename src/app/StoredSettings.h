@@ -10,14 +10,17 @@
 
 namespace pelkora {
 
+class OptionBindings;
 class ScreenLayouts;
 class SettingsStore;
+struct OptionBinding;
 
-// The 27 stored options: where each comes from when saved and where it goes
-// when loaded, in the one order they are loaded, saved and cleared.
+// The 27 stored settings: the bound options in their order, then where the
+// window stands; how each is read when saved and applied when loaded, in
+// the one order they are loaded, saved and cleared.
 class StoredSettings {
 public:
-    StoredSettings(ProgramContext context, ScreenLayouts &layouts);
+    StoredSettings(ProgramContext context, ScreenLayouts &layouts, const OptionBindings &options);
 
     // Applies every stored key to its controls, stopping at the first value
     // that cannot be applied: its key comes back (the keys before it keep
@@ -39,9 +42,11 @@ private:
         std::function<bool(const QString &)> apply;
         std::function<std::optional<QString>()> value;  // nothing: not written
     };
-    void addCheckBoxes();
-    void addTitleChoices();
-    void addTextsAndPositions();
+    // A box's state, a group's choice or a text, as its control holds it.
+    void addOption(const OptionBinding &binding);
+    void addScreenSize();
+    void addFileTypes(const OptionBinding &binding);
+    void addWindowPlace();
 
     ProgramContext context_;
     ScreenLayouts &layouts_;

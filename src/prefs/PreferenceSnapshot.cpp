@@ -2,31 +2,42 @@
 
 #include "prefs/PreferencesWindow.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
-
 namespace pelkora {
+namespace {
 
-PreferenceSnapshot takePreferenceSnapshot(const PreferencesWindow &w, const QString &titleText)
+OptionValue optionValue(const OptionBinding &binding)
 {
-    PreferenceSnapshot s;
-    s.general = {w.chkHighBitFilterTab->checkState(), w.chkConfirmDeletionsTab->checkState(),
-                 w.chkSaveSettings->checkState(),     w.chkMinimiseOnLaunchTab->checkState(),
-                 w.chkDisplayExecutableFilesTab->checkState(), w.chkWordWrap->checkState(),
-                 w.chkMultiSelect->checkState()};
-    s.editor = w.txtFileEditor->text();
-    s.fileDisplay = {w.chkExclusiveDisplayTab->checkState(), w.chkReadOnlyFilesTab->checkState(),
-                     w.chkArchiveFilesTab->checkState(), w.chkSystemFilesTab->checkState(),
-                     w.chkHiddenFilesTab->checkState()};
-    s.fileTypes = w.txtFileTypes->text();
-    s.fileTypesSave = w.chkFileTypesSave->isChecked();
-    s.title = {w.chkDisplayTitleTab->checkState(), w.chkTitleDate->checkState(), w.chkTitleTime->checkState()};
-    s.titleGroups = {selectedIndex(w.optTitleDay),        selectedIndex(w.optTitleMonth),
-                     selectedIndex(w.optTitleYear),       selectedIndex(w.optTitleWeekDay),
-                     selectedIndex(w.optTitleDateFormat), selectedIndex(w.optTitleTimeFormat),
-                     selectedIndex(w.optTitleDisplay)};
-    s.titleText = titleText;
-    return s;
+    OptionValue value;
+    if (binding.preferences)
+        value.state = binding.preferences->checkState();
+    if (!binding.group.empty())
+        value.option = selectedIndex(binding.group);
+    if (binding.text)
+        value.text = binding.text->text();
+    return value;
+}
+
+} // namespace
+
+PreferenceSnapshot takePreferenceSnapshot(std::span<const OptionBinding> bindings, const PreferencesWindow &window,
+                                          const QString &titleText)
+{
+    PreferenceSnapshot snapshot;
+    for (const OptionBinding &binding : bindings)
+        snapshot.values.push_back(optionValue(binding));
+    snapshot.fileTypesSave = window.chkFileTypesSave->isChecked();
+    snapshot.titleText = titleText;
+    return snapshot;
+}
+
+void restoreOption(const OptionBinding &binding, const OptionValue &value)
+{
+    if (binding.preferences)
+        binding.preferences->setCheckState(value.state);
+    if (value.option >= 0 && size_t(value.option) < binding.group.size())
+        binding.group[size_t(value.option)]->setChecked(true);
+    if (binding.text)
+        binding.text->setText(value.text);
 }
 
 } // namespace pelkora

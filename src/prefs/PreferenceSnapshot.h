@@ -1,30 +1,36 @@
 #pragma once
 
+#include "ui/OptionBinding.h"
+
 #include <QString>
 
-#include <array>
+#include <span>
+#include <vector>
 
 namespace pelkora {
 
 class PreferencesWindow;
 
-// The restore point of the Preferences dialog, in the order Cancel puts it back.
+// What an option's Preferences control holds: a box's state, the index of
+// a group's checked button (-1: none) or a text.
+struct OptionValue {
+    Qt::CheckState state = Qt::Unchecked;
+    int option = -1;
+    QString text;
+};
+
+// The restore point of the Preferences dialog.
 struct PreferenceSnapshot {
-    // High Bit Filter, Confirm Deletions, Save Settings, Minimise on Launch,
-    // Display Executables, Word Wrap, Multiple Selection.
-    std::array<Qt::CheckState, 7> general{};
-    QString editor;
-    // Exclusive, Read Only, Archive, System, Hidden.
-    std::array<Qt::CheckState, 5> fileDisplay{};
-    QString fileTypes;
+    std::vector<OptionValue> values;  // one for each binding, in their order
     bool fileTypesSave = false;
-    // Name, date and time.
-    std::array<Qt::CheckState, 3> title{};
-    // Day, month, year, week day, date order, time format, part order.
-    std::array<int, 7> titleGroups{};
     QString titleText;
 };
 
-PreferenceSnapshot takePreferenceSnapshot(const PreferencesWindow &window, const QString &titleText);
+PreferenceSnapshot takePreferenceSnapshot(std::span<const OptionBinding> bindings, const PreferencesWindow &window,
+                                          const QString &titleText);
+
+// Puts a value back into the option's Preferences control; the write runs
+// the control's change handler when the value differs.
+void restoreOption(const OptionBinding &binding, const OptionValue &value);
 
 } // namespace pelkora

@@ -88,19 +88,6 @@ void optionGroup(QWidget *page, std::array<QRadioButton *, N> &buttons, const ch
 
 } // namespace
 
-template <size_t N>
-int selectedIndex(const std::array<QRadioButton *, N> &group)
-{
-    for (size_t i = 0; i < N; ++i) {
-        if (group[i]->isChecked())
-            return int(i);
-    }
-    return -1;
-}
-
-template int selectedIndex<2>(const std::array<QRadioButton *, 2> &);
-template int selectedIndex<3>(const std::array<QRadioButton *, 3> &);
-
 PreferencesWindow::PreferencesWindow(const QString &editor, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {

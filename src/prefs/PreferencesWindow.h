@@ -73,8 +73,4 @@ private:
     void createTitleTab(QWidget *page);
 };
 
-// The index of the checked button of an option group; -1 when none is.
-template <size_t N>
-int selectedIndex(const std::array<QRadioButton *, N> &group);
-
 } // namespace pelkora

@@ -1,13 +1,14 @@
 #include "prefs/TitleClock.h"
 
-#include "app/MainWindow.h"
-#include "state/ProgramState.h"
-#include "ui/Twips.h"
 #include "platform/Clock.h"
 #include "prefs/PreferencesWindow.h"
+#include "state/ProgramState.h"
+#include "ui/OptionBinding.h"
+#include "ui/Twips.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QWidget>
 
 #include <algorithm>
 #include <limits>
@@ -24,11 +25,9 @@ void enable(const std::array<QRadioButton *, N> &group, bool enabled)
 
 } // namespace
 
-TitleClock::TitleClock(ProgramContext context) : context_(context) {}
-
 TitleOptions TitleClock::options() const
 {
-    const PreferencesWindow &w = context_.preferences;
+    const PreferencesWindow &w = parts_.preferences;
     TitleOptions o;
     o.showName = w.chkDisplayTitleTab->isChecked();
     o.showDate = w.chkTitleDate->isChecked();
@@ -47,38 +46,38 @@ void TitleClock::titleComposer()
 {
     const TitleOptions o = options();
     const TitleEnabling enabling = titleEnabling(o);
-    PreferencesWindow &w = context_.preferences;
+    PreferencesWindow &w = parts_.preferences;
     enable(w.optTitleDay, enabling.dateGroup);
     enable(w.optTitleMonth, enabling.dateGroup);
     enable(w.optTitleYear, enabling.dateGroup);
     enable(w.optTitleDateFormat, enabling.dateGroup);
     enable(w.optTitleTimeFormat, enabling.timeFormat);
     enable(w.optTitleDisplay, enabling.partOrder);
-    const Clock &clock = context_.services.clock;
+    const Clock &clock = parts_.clock;
     const QDateTime dateInstant = clock.now();
     const QDateTime timeInstant = clock.now();
-    context_.state.titleText = composeTitle(o, dateInstant, timeInstant, clock.locale());
+    parts_.state.titleText = composeTitle(o, dateInstant, timeInstant, clock.locale());
 }
 
 void TitleClock::recordPosition()
 {
-    const MainWindow &window = context_.main;
+    const QWidget &window = parts_.mainWindow;
     if (window.isMinimized() || window.isMaximized())
         return;
     const qint64 left = qint64(window.x()) * kTwipsPerPixel;
     const qint64 top = qint64(window.y()) * kTwipsPerPixel;
     if (left < kFarEdgeTwips)
-        context_.state.lastLeft = float(left);
+        parts_.state.lastLeft = float(left);
     // A top edge past the 16-bit range is limited to it rather than lost.
     if (top < kFarEdgeTwips)
-        context_.state.lastTop = qint16(std::clamp<qint64>(top, std::numeric_limits<qint16>::min(),
+        parts_.state.lastTop = qint16(std::clamp<qint64>(top, std::numeric_limits<qint16>::min(),
                                                            std::numeric_limits<qint16>::max()));
 }
 
 void TitleClock::tick()
 {
     titleComposer();
-    context_.main.setWindowTitle(context_.state.titleText);
+    parts_.mainWindow.setWindowTitle(parts_.state.titleText);
     recordPosition();
 }
 

@@ -1,15 +1,27 @@
 #pragma once
 
-#include "app/ProgramContext.h"
 #include "prefs/TitleComposer.h"
 
+class QWidget;
+
 namespace pelkora {
+
+class Clock;
+class PreferencesWindow;
+struct ProgramState;
 
 // The once-a-second caption of the main window, and the record of where the
 // window stands for the settings.
 class TitleClock {
 public:
-    explicit TitleClock(ProgramContext context);
+    struct Parts {
+        PreferencesWindow &preferences;  // its Title tab
+        QWidget &mainWindow;
+        ProgramState &state;
+        const Clock &clock;
+    };
+
+    explicit TitleClock(Parts parts) : parts_(parts) {}
 
     // Composes the caption from the Title tab, greys the choices that cannot
     // take effect, shows it, and records the window's position.
@@ -24,7 +36,7 @@ private:
     void titleComposer();
     void recordPosition();
 
-    ProgramContext context_;
+    Parts parts_;
 };
 
 } // namespace pelkora

@@ -2,16 +2,35 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QString>
+
+#include <span>
 
 namespace pelkora {
 
-// The up to three places of one option: the main window's check box (the
-// one the program reads), the menu item's mark, the Preferences check box.
-struct OptionPlaces {
+// One option and its controls: the key it is stored under, and its places:
+// the main window's check box (the one the program reads), the menu item's
+// mark and the Preferences check box, or an option group, or a text box.
+struct OptionBinding {
+    QString key = {};  // empty: not stored
     QCheckBox *main = nullptr;
     QAction *menu = nullptr;
     QCheckBox *preferences = nullptr;
+    std::span<QRadioButton *const> group = {};
+    QLineEdit *text = nullptr;
 };
+
+// The index of the checked button of an option group; -1 when none is.
+inline int selectedIndex(std::span<QRadioButton *const> group)
+{
+    for (size_t i = 0; i < group.size(); ++i) {
+        if (group[i]->isChecked())
+            return int(i);
+    }
+    return -1;
+}
 
 // "On" is any state but unchecked: a greyed box counts as on.
 inline bool isOn(const QCheckBox *box)
