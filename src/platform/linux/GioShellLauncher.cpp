@@ -59,6 +59,7 @@ int launchWithDefaultApplication(const QByteArray &path, bool isDirectory)
 
     // Why a launch failed is not reported: the caller only tells failure.
     const GCharsOwner uri(g_file_get_uri(file.get()));
+    // A one-node list of our own: the launch only reads it.
     GList uris{uri.get(), nullptr, nullptr};
     gboolean launched = FALSE;
     if (G_IS_DESKTOP_APP_INFO(app.get())) {
