@@ -1,61 +1,36 @@
 #include "app/OuterWindowSize.h"
 
-#include "ui/WindowFrame.h"
-
-#include <QEvent>
 #include <QWidget>
-#include <QWindow>
 
 namespace pelkora {
 
-OuterWindowSize::OuterWindowSize(QWidget &window) : window_(window)
+OuterWindowSize::OuterWindowSize(QWidget &window) : window_(window), frame_(window)
 {
-    window_.installEventFilter(this);
+    // A new frame changes every side that was asked for.
+    connect(&frame_, &FrameWatcher::frameChanged, this, [this] { resizeSides(true, true); });
 }
 
 void OuterWindowSize::setWidth(int pixels)
 {
     width_ = pixels;
-    apply(true, false);
+    resizeSides(true, frame_.lookAgain());
 }
 
 void OuterWindowSize::setHeight(int pixels)
 {
     height_ = pixels;
-    apply(false, true);
+    resizeSides(frame_.lookAgain(), true);
 }
 
-void OuterWindowSize::apply(bool width, bool height)
+void OuterWindowSize::resizeSides(bool width, bool height)
 {
-    const QMargins frame = windowFrame(window_);
-    // A new frame changes every side that was asked for.
-    const bool newFrame = frame != frameUsed_;
-    frameUsed_ = frame;
+    const QMargins frame = frame_.frame();
     QSize size = window_.size();
-    if (width_ >= 0 && (width || newFrame))
+    if (width_ >= 0 && width)
         size.setWidth(width_ - frame.left() - frame.right());
-    if (height_ >= 0 && (height || newFrame))
+    if (height_ >= 0 && height)
         size.setHeight(height_ - frame.top() - frame.bottom());
     window_.resize(size);
-}
-
-bool OuterWindowSize::eventFilter(QObject *watched, QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::Show:
-        if (watched == &window_ && window_.windowHandle())
-            window_.windowHandle()->installEventFilter(this);
-        [[fallthrough]];
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::Expose:
-        if (windowFrame(window_) != frameUsed_)
-            apply(false, false);
-        break;
-    default:
-        break;
-    }
-    return false;
 }
 
 } // namespace pelkora

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QMargins>
+#include "ui/FrameWatcher.h"
+
 #include <QObject>
 
 class QWidget;
@@ -20,16 +21,13 @@ public:
     void setWidth(int pixels);
     void setHeight(int pixels);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    void apply(bool width, bool height);
+    void resizeSides(bool width, bool height);
 
     QWidget &window_;
+    FrameWatcher frame_;
     int width_ = -1;  // -1 until asked for
     int height_ = -1;
-    QMargins frameUsed_;
 };
 
 } // namespace pelkora

@@ -6,23 +6,12 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <utility>
 
 namespace pelkora {
-namespace {
-
-// Runs one input handler as the user's choice.
-template <typename Handler>
-void asChoice(bool &choosing, Handler &&handler)
-{
-    const bool outer = std::exchange(choosing, true);
-    std::forward<Handler>(handler)();
-    choosing = outer;
-}
-
-} // namespace
 
 int FileNameModel::rowCount(const QModelIndex &parent) const
 {
@@ -89,7 +78,7 @@ void FileListView::reread(bool keepCurrent)
 {
     const QByteArray current = keepCurrent ? currentItemName() : QByteArray();
     const std::vector<QByteArray> selected = keepCurrent ? selectedNames() : std::vector<QByteArray>();
-    const bool choosing = std::exchange(choosing_, false);
+    const QScopedValueRollback notChosen(choosing_, false);
     model_.setNames(directory_.isEmpty() ? std::vector<QByteArray>() : listFiles(directory_, patterns_, flags_));
     for (const QByteArray &name : selected) {
         const int row = model_.rowOf(name);
@@ -101,7 +90,6 @@ void FileListView::reread(bool keepCurrent)
         selectionModel()->setCurrentIndex(model_.index(row), selectionMode() == SingleSelection
                                                                  ? QItemSelectionModel::ClearAndSelect
                                                                  : QItemSelectionModel::NoUpdate);
-    choosing_ = choosing;
 }
 
 int FileListView::count() const
@@ -132,7 +120,9 @@ std::vector<QByteArray> FileListView::selectedNames() const
 
 void FileListView::keyPressEvent(QKeyEvent *event)
 {
-    asChoice(choosing_, [&] { QListView::keyPressEvent(event); });
+    // Each input handler runs as the user's choice.
+    const QScopedValueRollback choice(choosing_, true);
+    QListView::keyPressEvent(event);
 }
 
 void FileListView::mousePressEvent(QMouseEvent *event)
@@ -145,7 +135,10 @@ void FileListView::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     const QModelIndex before = currentIndex();
-    asChoice(choosing_, [&] { QListView::mousePressEvent(event); });
+    {
+        const QScopedValueRollback choice(choosing_, true);
+        QListView::mousePressEvent(event);
+    }
     const QModelIndex hit = indexAt(event->position().toPoint());
     // A click on the item that is already current is still a click.
     if (hit.isValid() && currentIndex() == before)
@@ -156,8 +149,10 @@ void FileListView::mouseMoveEvent(QMouseEvent *event)
 {
     // Dragging with the left button moves the current item as clicks do;
     // the other buttons choose nothing.
-    if (!(event->buttons() & (Qt::MiddleButton | Qt::RightButton)))
-        asChoice(choosing_, [&] { QListView::mouseMoveEvent(event); });
+    if (!(event->buttons() & (Qt::MiddleButton | Qt::RightButton))) {
+        const QScopedValueRollback choice(choosing_, true);
+        QListView::mouseMoveEvent(event);
+    }
 }
 
 void FileListView::mouseReleaseEvent(QMouseEvent *event)
@@ -170,8 +165,10 @@ void FileListView::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // Only the left button opens; the first press of another button's
     // double-click has already done all that button does.
-    if (event->button() == Qt::LeftButton)
-        asChoice(choosing_, [&] { QListView::mouseDoubleClickEvent(event); });
+    if (event->button() == Qt::LeftButton) {
+        const QScopedValueRollback choice(choosing_, true);
+        QListView::mouseDoubleClickEvent(event);
+    }
 }
 
 void FileListView::currentChanged(const QModelIndex &current, const QModelIndex &previous)

@@ -87,25 +87,25 @@ std::optional<MetafileLayout> readLayout(QByteArrayView bytes)
 }
 
 RecordCursor::RecordCursor(QByteArrayView bytes, qsizetype firstRecord)
-    : m_bytes(bytes)
-    , m_offset(firstRecord)
+    : bytes_(bytes)
+    , offset_(firstRecord)
 {
 }
 
 std::optional<Record> RecordCursor::next()
 {
-    if (m_count >= kMaxRecords || !inRange(m_bytes, m_offset, kRecordHeaderSize))
+    if (count_ >= kMaxRecords || !inRange(bytes_, offset_, kRecordHeaderSize))
         return std::nullopt;
-    const qint64 length = qint64(readU32(m_bytes, m_offset)) * 2;
-    if (length < kRecordHeaderSize || !inRange(m_bytes, m_offset, length))
+    const qint64 length = qint64(readU32(bytes_, offset_)) * 2;
+    if (length < kRecordHeaderSize || !inRange(bytes_, offset_, length))
         return std::nullopt;
     Record record;
-    record.function = readU16(m_bytes, m_offset + 4);
+    record.function = readU16(bytes_, offset_ + 4);
     if (record.function == kEof)
         return std::nullopt;
-    record.params = m_bytes.sliced(m_offset + kRecordHeaderSize, length - kRecordHeaderSize);
-    m_offset += length;
-    ++m_count;
+    record.params = bytes_.sliced(offset_ + kRecordHeaderSize, length - kRecordHeaderSize);
+    offset_ += length;
+    ++count_;
     return record;
 }
 

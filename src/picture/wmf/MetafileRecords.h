@@ -116,9 +116,9 @@ public:
     std::optional<Record> next();
 
 private:
-    QByteArrayView m_bytes;
-    qsizetype m_offset;
-    int m_count = 0;
+    QByteArrayView bytes_;
+    qsizetype offset_;
+    int count_ = 0;
 };
 
 } // namespace pelkora::wmf

@@ -4,31 +4,31 @@ namespace pelkora::wmf {
 
 bool ObjectTable::insert(GdiObject object)
 {
-    if (!m_freed.empty()) {
-        const quint16 slot = *m_freed.begin();
-        m_freed.erase(m_freed.begin());
-        m_slots[slot] = std::move(object);
+    if (!freed_.empty()) {
+        const quint16 slot = *freed_.begin();
+        freed_.erase(freed_.begin());
+        slots_[slot] = std::move(object);
         return true;
     }
-    if (m_slots.size() >= kMaxSlots)
+    if (slots_.size() >= kMaxSlots)
         return false;
-    m_slots.push_back(std::move(object));
+    slots_.push_back(std::move(object));
     return true;
 }
 
 const GdiObject *ObjectTable::find(quint16 slot) const
 {
-    if (slot >= m_slots.size() || std::holds_alternative<std::monostate>(m_slots[slot]))
+    if (slot >= slots_.size() || std::holds_alternative<std::monostate>(slots_[slot]))
         return nullptr;
-    return &m_slots[slot];
+    return &slots_[slot];
 }
 
 void ObjectTable::remove(quint16 slot)
 {
     if (find(slot) == nullptr)
         return;
-    m_slots[slot] = std::monostate{};
-    m_freed.insert(slot);
+    slots_[slot] = std::monostate{};
+    freed_.insert(slot);
 }
 
 } // namespace pelkora::wmf

@@ -20,8 +20,8 @@ public:
     void remove(quint16 slot);
 
 private:
-    std::vector<GdiObject> m_slots;
-    std::set<quint16> m_freed; // free slots below m_slots.size()
+    std::vector<GdiObject> slots_;
+    std::set<quint16> freed_; // free slots below slots_.size()
 };
 
 } // namespace pelkora::wmf

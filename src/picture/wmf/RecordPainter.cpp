@@ -36,28 +36,28 @@ std::optional<double> scaledExtent(double extent, qint16 numerator, qint16 denom
 } // namespace
 
 RecordPainter::RecordPainter(QImage &image, const DeviceContext &initial)
-    : m_image(image)
-    , m_painter(&image)
-    , m_dc(initial)
-    , m_budget(kBaseBudget + kBudgetPerPixel * image.width() * image.height())
+    : image_(image)
+    , painter_(&image)
+    , dc_(initial)
+    , budget_(kBaseBudget + kBudgetPerPixel * image.width() * image.height())
 {
 }
 
 bool RecordPainter::play(const Record &record)
 {
-    if (m_budget < 0)
+    if (budget_ < 0)
         return false;
     playState(record) || playShape(record) || playText(record) || playBitmap(record);
-    return m_budget >= 0;
+    return budget_ >= 0;
 }
 
 bool RecordPainter::playState(const Record &record)
 {
-    const double device = m_dc.pixelsPerDeviceUnit;
+    const double device = dc_.pixelsPerDeviceUnit;
     switch (record.function) {
     case kSaveDc:
-        if (m_saved.size() < kMaxSavedContexts)
-            m_saved.push_back(m_dc);
+        if (saved_.size() < kMaxSavedContexts)
+            saved_.push_back(dc_);
         return true;
     case kRestoreDc:
         if (record.hasWords(1))
@@ -65,31 +65,31 @@ bool RecordPainter::playState(const Record &record)
         return true;
     case kSetBkMode:
         if (record.hasWords(1))
-            m_dc.opaqueBackground = record.u16(0) == 2;
+            dc_.opaqueBackground = record.u16(0) == 2;
         return true;
     case kSetMapMode:
         if (record.hasWords(1) && record.u16(0) >= kMapText && record.u16(0) <= kMapAnisotropic)
-            m_dc.mapMode = record.u16(0);
+            dc_.mapMode = record.u16(0);
         return true;
     case kSetRop2:
         if (record.hasWords(1))
-            m_dc.rop2 = record.u16(0);
+            dc_.rop2 = record.u16(0);
         return true;
     case kSetPolyFillMode:
         if (record.hasWords(1))
-            m_dc.windingFill = record.u16(0) == 2;
+            dc_.windingFill = record.u16(0) == 2;
         return true;
     case kSetTextAlign:
         if (record.hasWords(1))
-            m_dc.textAlign = record.u16(0);
+            dc_.textAlign = record.u16(0);
         return true;
     case kSetBkColor:
         if (record.hasWords(2))
-            m_dc.backgroundColor = readColorRef(record, 0);
+            dc_.backgroundColor = readColorRef(record, 0);
         return true;
     case kSetTextColor:
         if (record.hasWords(2))
-            m_dc.textColor = readColorRef(record, 0);
+            dc_.textColor = readColorRef(record, 0);
         return true;
     default:
         break;
@@ -113,30 +113,30 @@ bool RecordPainter::playState(const Record &record)
     const QPointF point = wordPoint(record, 0);
     switch (record.function) {
     case kSetWindowOrg:
-        m_dc.windowOrg = point;
+        dc_.windowOrg = point;
         return true;
     case kSetWindowExt:
         if (point.x() != 0 && point.y() != 0)
-            m_dc.windowExt = QSizeF(point.x(), point.y());
+            dc_.windowExt = QSizeF(point.x(), point.y());
         return true;
     case kSetViewportOrg:
-        m_dc.viewportOrg = point * device;
+        dc_.viewportOrg = point * device;
         return true;
     case kSetViewportExt:
         if (point.x() != 0 && point.y() != 0)
-            m_dc.viewportExt = QSizeF(point.x(), point.y()) * device;
+            dc_.viewportExt = QSizeF(point.x(), point.y()) * device;
         return true;
     case kOffsetWindowOrg:
-        m_dc.windowOrg += point;
+        dc_.windowOrg += point;
         return true;
     case kOffsetViewportOrg:
-        m_dc.viewportOrg += point * device;
+        dc_.viewportOrg += point * device;
         return true;
     case kScaleWindowExt:
     case kScaleViewportExt: {
         if (!record.hasWords(4))
             return true;
-        QSizeF &extent = record.function == kScaleWindowExt ? m_dc.windowExt : m_dc.viewportExt;
+        QSizeF &extent = record.function == kScaleWindowExt ? dc_.windowExt : dc_.viewportExt;
         const std::optional<double> width = scaledExtent(extent.width(), record.s16(3), record.s16(2));
         const std::optional<double> height = scaledExtent(extent.height(), record.s16(1), record.s16(0));
         if (width && height)
@@ -144,9 +144,9 @@ bool RecordPainter::playState(const Record &record)
         return true;
     }
     case kOffsetClipRgn:
-        if (m_dc.clip) {
-            const QPointF scale = m_dc.scale();
-            setClip(m_dc.clip->translated(int(std::lround(std::clamp(point.x() * scale.x(), -1e6, 1e6))),
+        if (dc_.clip) {
+            const QPointF scale = dc_.scale();
+            setClip(dc_.clip->translated(int(std::lround(std::clamp(point.x() * scale.x(), -1e6, 1e6))),
                                           int(std::lround(std::clamp(point.y() * scale.y(), -1e6, 1e6)))));
         }
         return true;
@@ -189,7 +189,7 @@ bool RecordPainter::playState(const Record &record)
         return true;
     case kDeleteObject:
         if (record.hasWords(1))
-            m_objects.remove(record.u16(0));
+            objects_.remove(record.u16(0));
         return true;
     default:
         return false;
@@ -199,20 +199,20 @@ bool RecordPainter::playState(const Record &record)
 void RecordPainter::createObject(GdiObject object)
 {
     charge({}, 1);
-    m_objects.insert(std::move(object));
+    objects_.insert(std::move(object));
 }
 
 void RecordPainter::selectObject(quint16 slot)
 {
-    const GdiObject *object = m_objects.find(slot);
+    const GdiObject *object = objects_.find(slot);
     if (object == nullptr)
         return;
     if (const auto *pen = std::get_if<LogPen>(object))
-        m_dc.pen = *pen;
+        dc_.pen = *pen;
     else if (const auto *brush = std::get_if<LogBrush>(object))
-        m_dc.brush = *brush;
+        dc_.brush = *brush;
     else if (const auto *font = std::get_if<LogFont>(object))
-        m_dc.font = *font;
+        dc_.font = *font;
     else if (std::holds_alternative<LogRegion>(*object))
         selectClipRegion(slot);
 }
@@ -221,7 +221,7 @@ void RecordPainter::selectObject(quint16 slot)
 // one names a saved context by its position.
 void RecordPainter::restoreContext(qint16 which)
 {
-    const auto saved = qint64(m_saved.size());
+    const auto saved = qint64(saved_.size());
     qint64 index = -1;
     if (which < 0 && -qint64(which) <= saved)
         index = saved + which;
@@ -229,26 +229,26 @@ void RecordPainter::restoreContext(qint16 which)
         index = which - 1;
     if (index < 0)
         return;
-    m_dc = m_saved[std::size_t(index)];
-    m_saved.resize(std::size_t(index));
-    m_clipApplied = false;
+    dc_ = saved_[std::size_t(index)];
+    saved_.resize(std::size_t(index));
+    clipApplied_ = false;
 }
 
 void RecordPainter::setClip(std::optional<QRegion> clip)
 {
-    m_dc.clip = std::move(clip);
-    m_clipApplied = false;
+    dc_.clip = std::move(clip);
+    clipApplied_ = false;
 }
 
 void RecordPainter::applyClip()
 {
-    if (m_clipApplied)
+    if (clipApplied_)
         return;
-    if (m_dc.clip)
-        m_painter.setClipRegion(*m_dc.clip);
+    if (dc_.clip)
+        painter_.setClipRegion(*dc_.clip);
     else
-        m_painter.setClipping(false);
-    m_clipApplied = true;
+        painter_.setClipping(false);
+    clipApplied_ = true;
 }
 
 void RecordPainter::clipToRect(const Record &record, bool exclude)
@@ -256,7 +256,7 @@ void RecordPainter::clipToRect(const Record &record, bool exclude)
     if (!record.hasWords(4))
         return;
     const QRect rect = deviceRect(record.s16(3), record.s16(2), record.s16(1), record.s16(0));
-    const QRegion current = m_dc.clip.value_or(QRegion(m_image.rect()));
+    const QRegion current = dc_.clip.value_or(QRegion(image_.rect()));
     if (!exclude)
         setClip(current.intersected(rect));
     else if (current.rectCount() < kMaxClipRects)
@@ -266,7 +266,7 @@ void RecordPainter::clipToRect(const Record &record, bool exclude)
 // Selecting anything but a region removes the clip.
 void RecordPainter::selectClipRegion(quint16 slot)
 {
-    const GdiObject *object = m_objects.find(slot);
+    const GdiObject *object = objects_.find(slot);
     const auto *region = object != nullptr ? std::get_if<LogRegion>(object) : nullptr;
     if (region == nullptr) {
         setClip(std::nullopt);
@@ -277,45 +277,45 @@ void RecordPainter::selectClipRegion(quint16 slot)
 
 QRectF RecordPainter::deviceRectF(double left, double top, double right, double bottom) const
 {
-    return QRectF(m_dc.map(left, top), m_dc.map(right, bottom)).normalized();
+    return QRectF(dc_.map(left, top), dc_.map(right, bottom)).normalized();
 }
 
 // Whole pixels for clipping, kept near the picture so integer coordinates
 // stay small.
 QRect RecordPainter::deviceRect(double left, double top, double right, double bottom) const
 {
-    const QRectF bounds = QRectF(m_image.rect()).adjusted(-1, -1, 1, 1);
+    const QRectF bounds = QRectF(image_.rect()).adjusted(-1, -1, 1, 1);
     return deviceRectF(left, top, right, bottom).intersected(bounds).toRect();
 }
 
 bool RecordPainter::charge(const QRectF &area, qint64 extra)
 {
-    const QRectF visible = area.normalized().intersected(QRectF(m_image.rect()));
-    m_budget -= extra + qint64(visible.width() * visible.height()) + 1;
-    return m_budget >= 0;
+    const QRectF visible = area.normalized().intersected(QRectF(image_.rect()));
+    budget_ -= extra + qint64(visible.width() * visible.height()) + 1;
+    return budget_ >= 0;
 }
 
 std::optional<Rop2Effect> RecordPainter::prepareRop2()
 {
     applyClip();
-    const Rop2Effect rop = rop2Effect(m_dc.rop2);
+    const Rop2Effect rop = rop2Effect(dc_.rop2);
     if (!rop.draws)
         return std::nullopt;
-    m_painter.setCompositionMode(rop.mode);
+    painter_.setCompositionMode(rop.mode);
     // Raster operations would apply twice on antialiased edges.
-    m_painter.setRenderHint(QPainter::Antialiasing, rop.mode == QPainter::CompositionMode_SourceOver);
-    m_painter.setBackgroundMode(m_dc.opaqueBackground ? Qt::OpaqueMode : Qt::TransparentMode);
-    m_painter.setBackground(m_dc.backgroundColor);
+    painter_.setRenderHint(QPainter::Antialiasing, rop.mode == QPainter::CompositionMode_SourceOver);
+    painter_.setBackgroundMode(dc_.opaqueBackground ? Qt::OpaqueMode : Qt::TransparentMode);
+    painter_.setBackground(dc_.backgroundColor);
     return rop;
 }
 
 QPen RecordPainter::currentPen(const Rop2Effect &rop) const
 {
-    QPen pen = qtPen(m_dc.pen, std::abs(m_dc.scale().x()));
+    QPen pen = qtPen(dc_.pen, std::abs(dc_.scale().x()));
     if (rop.color && pen.style() != Qt::NoPen)
         pen.setColor(*rop.color);
     // Wider than this covers the picture wherever the line runs through it.
-    pen.setWidthF(std::min(pen.widthF(), 2.0 * (m_image.width() + m_image.height())));
+    pen.setWidthF(std::min(pen.widthF(), 2.0 * (image_.width() + image_.height())));
     return pen;
 }
 
@@ -325,8 +325,8 @@ bool RecordPainter::preparePen()
     if (!rop)
         return false;
     const QPen pen = currentPen(*rop);
-    m_painter.setPen(pen);
-    m_painter.setBrush(Qt::NoBrush);
+    painter_.setPen(pen);
+    painter_.setBrush(Qt::NoBrush);
     return pen.style() != Qt::NoPen;
 }
 
@@ -336,19 +336,19 @@ bool RecordPainter::prepareShape()
     if (!rop)
         return false;
     const QPen pen = currentPen(*rop);
-    QBrush brush = qtBrush(m_dc.brush);
+    QBrush brush = qtBrush(dc_.brush);
     if (rop->color && brush.style() != Qt::NoBrush)
         brush = QBrush(*rop->color);
-    m_painter.setPen(pen);
-    m_painter.setBrush(brush);
+    painter_.setPen(pen);
+    painter_.setBrush(brush);
     return pen.style() != Qt::NoPen || brush.style() != Qt::NoBrush;
 }
 
 void RecordPainter::prepareBlit(QPainter::CompositionMode mode)
 {
     applyClip();
-    m_painter.setCompositionMode(mode);
-    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setCompositionMode(mode);
+    painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
 } // namespace pelkora::wmf

@@ -66,13 +66,13 @@ private:
     bool playBitmap(const Record &record);
     void drawDib(QByteArrayView dib, quint32 rop3, QRectF target, QRect source);
 
-    QImage &m_image;
-    QPainter m_painter;
-    DeviceContext m_dc;
-    std::vector<DeviceContext> m_saved;
-    ObjectTable m_objects;
-    qint64 m_budget;
-    bool m_clipApplied = false;
+    QImage &image_;
+    QPainter painter_;
+    DeviceContext dc_;
+    std::vector<DeviceContext> saved_;
+    ObjectTable objects_;
+    qint64 budget_;
+    bool clipApplied_ = false;
 };
 
 } // namespace pelkora::wmf

@@ -30,7 +30,7 @@ bool RecordPainter::playBitmap(const Record &record)
             const double y = record.s16(6);
             const qint16 width = record.s16(5);
             const qint16 height = record.s16(4);
-            drawDib(record.tail(8), record.u32(0), QRectF(m_dc.map(x, y), m_dc.map(x + width, y + height)),
+            drawDib(record.tail(8), record.u32(0), QRectF(dc_.map(x, y), dc_.map(x + width, y + height)),
                     QRect(record.s16(3), record.s16(2), width, height));
         }
         return true;
@@ -45,7 +45,7 @@ bool RecordPainter::playBitmap(const Record &record)
             const double x = record.s16(9);
             const double y = record.s16(8);
             drawDib(record.tail(10), record.u32(0),
-                    QRectF(m_dc.map(x, y), m_dc.map(x + record.s16(7), y + record.s16(6))),
+                    QRectF(dc_.map(x, y), dc_.map(x + record.s16(7), y + record.s16(6))),
                     QRect(record.s16(5), record.s16(4), record.s16(3), record.s16(2)));
         }
         return true;
@@ -55,7 +55,7 @@ bool RecordPainter::playBitmap(const Record &record)
             return true;
         const double x = record.s16(10);
         const double y = record.s16(9);
-        drawDib(record.tail(11), record.u32(0), QRectF(m_dc.map(x, y), m_dc.map(x + record.s16(8), y + record.s16(7))),
+        drawDib(record.tail(11), record.u32(0), QRectF(dc_.map(x, y), dc_.map(x + record.s16(8), y + record.s16(7))),
                 QRect(record.s16(6), record.s16(5), record.s16(4), record.s16(3)));
         return true;
     }
@@ -65,10 +65,10 @@ bool RecordPainter::playBitmap(const Record &record)
         // Copied pixel for device pixel, without stretching.
         const qint16 width = record.s16(6);
         const qint16 height = record.s16(5);
-        const QPointF at = m_dc.map(record.s16(8), record.s16(7));
+        const QPointF at = dc_.map(record.s16(8), record.s16(7));
         constexpr quint32 kSourceCopy = 0x00CC0020;
         drawDib(record.tail(9), kSourceCopy,
-                QRectF(at, QSizeF(width, height) * m_dc.pixelsPerDeviceUnit),
+                QRectF(at, QSizeF(width, height) * dc_.pixelsPerDeviceUnit),
                 QRect(record.s16(4), record.s16(3), width, height));
         return true;
     }
@@ -106,8 +106,8 @@ void RecordPainter::drawDib(QByteArrayView dib, quint32 rop3, QRectF target, QRe
     // Enlarged bitmaps keep their hard pixel edges, as on Windows; reduced
     // ones are smoothed.
     const QRectF to = target.normalized();
-    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, to.width() < area.width() || to.height() < area.height());
-    m_painter.drawImage(to, image.copy(area).mirrored(mirrorX, mirrorY));
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, to.width() < area.width() || to.height() < area.height());
+    painter_.drawImage(to, image.copy(area).mirrored(mirrorX, mirrorY));
 }
 
 } // namespace pelkora::wmf

@@ -31,25 +31,25 @@ std::optional<QPolygonF> RecordPainter::readPoints(const Record &record, qsizety
     QPolygonF points;
     points.reserve(count);
     for (qint64 i = 0; i < count; ++i)
-        points.append(m_dc.map(record.s16(firstWord + 2 * i), record.s16(firstWord + 2 * i + 1)));
+        points.append(dc_.map(record.s16(firstWord + 2 * i), record.s16(firstWord + 2 * i + 1)));
     return points;
 }
 
 bool RecordPainter::playShape(const Record &record)
 {
-    const Qt::FillRule fillRule = m_dc.windingFill ? Qt::WindingFill : Qt::OddEvenFill;
+    const Qt::FillRule fillRule = dc_.windingFill ? Qt::WindingFill : Qt::OddEvenFill;
     switch (record.function) {
     case kMoveTo:
         if (record.hasWords(2))
-            m_dc.currentPosition = QPointF(record.s16(1), record.s16(0));
+            dc_.currentPosition = QPointF(record.s16(1), record.s16(0));
         return true;
     case kLineTo: {
         if (!record.hasWords(2))
             return true;
         const QPointF to(record.s16(1), record.s16(0));
-        QPainterPath line(m_dc.map(m_dc.currentPosition.x(), m_dc.currentPosition.y()));
-        line.lineTo(m_dc.map(to.x(), to.y()));
-        m_dc.currentPosition = to;
+        QPainterPath line(dc_.map(dc_.currentPosition.x(), dc_.currentPosition.y()));
+        line.lineTo(dc_.map(to.x(), to.y()));
+        dc_.currentPosition = to;
         if (preparePen())
             drawGeometry(line, false);
         return true;
@@ -90,7 +90,7 @@ bool RecordPainter::playShape(const Record &record)
         if (!record.hasWords(6))
             return true;
         const QRectF rect = deviceRectF(record.s16(5), record.s16(4), record.s16(3), record.s16(2));
-        const QPointF scale = m_dc.scale();
+        const QPointF scale = dc_.scale();
         const double rx = std::min(std::abs(record.s16(1) * scale.x()) / 2, rect.width() / 2);
         const double ry = std::min(std::abs(record.s16(0) * scale.y()) / 2, rect.height() / 2);
         QPainterPath path;
@@ -107,11 +107,11 @@ bool RecordPainter::playShape(const Record &record)
     case kSetPixel: {
         if (!record.hasWords(4))
             return true;
-        const QRectF pixel(m_dc.map(record.s16(3), record.s16(2)),
-                           QSizeF(1, 1) * std::max(1.0, m_dc.pixelsPerDeviceUnit));
+        const QRectF pixel(dc_.map(record.s16(3), record.s16(2)),
+                           QSizeF(1, 1) * std::max(1.0, dc_.pixelsPerDeviceUnit));
         prepareBlit(QPainter::CompositionMode_SourceOver);
         if (charge(pixel))
-            m_painter.fillRect(pixel, readColorRef(record, 0));
+            painter_.fillRect(pixel, readColorRef(record, 0));
         return true;
     }
     case kPatBlt: {
@@ -125,14 +125,14 @@ bool RecordPainter::playShape(const Record &record)
     case kFillRegion: {
         if (!record.hasWords(2))
             return true;
-        const GdiObject *object = m_objects.find(record.u16(1));
+        const GdiObject *object = objects_.find(record.u16(1));
         if (const auto *brush = object != nullptr ? std::get_if<LogBrush>(object) : nullptr)
             fillRegion(record.u16(0), qtBrush(*brush));
         return true;
     }
     case kPaintRegion:
         if (record.hasWords(1))
-            fillRegion(record.u16(0), qtBrush(m_dc.brush));
+            fillRegion(record.u16(0), qtBrush(dc_.brush));
         return true;
     default:
         return false;
@@ -149,7 +149,7 @@ void RecordPainter::drawPolyPolygon(const Record &record)
     if (!record.hasWords(1 + polygons))
         return;
     QPainterPath path;
-    path.setFillRule(m_dc.windingFill ? Qt::WindingFill : Qt::OddEvenFill);
+    path.setFillRule(dc_.windingFill ? Qt::WindingFill : Qt::OddEvenFill);
     qint64 word = 1 + polygons;
     qint64 total = 0;
     for (qsizetype i = 0; i < polygons; ++i) {
@@ -175,8 +175,8 @@ void RecordPainter::drawArcShape(const Record &record)
     const QRectF ellipse = deviceRectF(record.s16(7), record.s16(6), record.s16(5), record.s16(4));
     if (ellipse.width() <= 0 || ellipse.height() <= 0)
         return;
-    const double start = arcAngle(ellipse, m_dc.map(record.s16(3), record.s16(2)));
-    const double end = arcAngle(ellipse, m_dc.map(record.s16(1), record.s16(0)));
+    const double start = arcAngle(ellipse, dc_.map(record.s16(3), record.s16(2)));
+    const double end = arcAngle(ellipse, dc_.map(record.s16(1), record.s16(0)));
     double sweep = std::fmod(end - start, 360.0);
     if (sweep <= 0)
         sweep += 360;
@@ -199,10 +199,10 @@ void RecordPainter::drawArcShape(const Record &record)
 // outside the picture by more than the pen's width.
 void RecordPainter::drawGeometry(const QPainterPath &path, bool closed)
 {
-    const QPen pen = m_painter.pen();
-    const QBrush brush = m_painter.brush();
+    const QPen pen = painter_.pen();
+    const QBrush brush = painter_.brush();
     const double margin = std::max(1.0, pen.widthF()) + 2;
-    const QRectF limit = QRectF(m_image.rect()).adjusted(-margin, -margin, margin, margin);
+    const QRectF limit = QRectF(image_.rect()).adjusted(-margin, -margin, margin, margin);
     // A line's bounds may have no width or height; QRectF would call them
     // empty.
     const QRectF bounds = path.controlPointRect();
@@ -211,7 +211,7 @@ void RecordPainter::drawGeometry(const QPainterPath &path, bool closed)
         return;
     if (bounds.left() >= limit.left() && bounds.right() <= limit.right() && bounds.top() >= limit.top()
         && bounds.bottom() <= limit.bottom()) {
-        m_painter.drawPath(path);
+        painter_.drawPath(path);
         return;
     }
     const QList<QPolygonF> polygons = path.toSubpathPolygons();
@@ -220,18 +220,18 @@ void RecordPainter::drawGeometry(const QPainterPath &path, bool closed)
         clipped.setFillRule(path.fillRule());
         for (const QPolygonF &polygon : polygons)
             clipped.addPolygon(clipPolygon(polygon, limit));
-        m_painter.setPen(Qt::NoPen);
-        m_painter.drawPath(clipped);
-        m_painter.setPen(pen);
+        painter_.setPen(Qt::NoPen);
+        painter_.drawPath(clipped);
+        painter_.setPen(pen);
     }
     if (pen.style() == Qt::NoPen)
         return;
-    m_painter.setBrush(Qt::NoBrush);
+    painter_.setBrush(Qt::NoBrush);
     for (const QPolygonF &polygon : polygons) {
         for (const QPolygonF &run : clipPolyline(polygon, limit))
-            m_painter.drawPolyline(run);
+            painter_.drawPolyline(run);
     }
-    m_painter.setBrush(brush);
+    painter_.setBrush(brush);
 }
 
 void RecordPainter::fillBlock(const QRectF &rect, quint32 rop3)
@@ -239,7 +239,7 @@ void RecordPainter::fillBlock(const QRectF &rect, quint32 rop3)
     const Rop3Effect effect = rop3Effect(rop3);
     QBrush brush;
     switch (effect.source) {
-    case Rop3Effect::Source::Brush: brush = qtBrush(m_dc.brush); break;
+    case Rop3Effect::Source::Brush: brush = qtBrush(dc_.brush); break;
     case Rop3Effect::Source::Black: brush = QBrush(Qt::black); break;
     case Rop3Effect::Source::White: brush = QBrush(Qt::white); break;
     case Rop3Effect::Source::None:
@@ -247,19 +247,19 @@ void RecordPainter::fillBlock(const QRectF &rect, quint32 rop3)
     }
     prepareBlit(effect.mode);
     if (charge(rect))
-        m_painter.fillRect(rect, brush);
+        painter_.fillRect(rect, brush);
 }
 
 void RecordPainter::fillRegion(quint16 regionSlot, const QBrush &brush)
 {
-    const GdiObject *object = m_objects.find(regionSlot);
+    const GdiObject *object = objects_.find(regionSlot);
     const auto *region = object != nullptr ? std::get_if<LogRegion>(object) : nullptr;
     if (region == nullptr)
         return;
     const QRectF rect = deviceRectF(region->left, region->top, region->right, region->bottom);
     prepareBlit(QPainter::CompositionMode_SourceOver);
     if (charge(rect))
-        m_painter.fillRect(rect, brush);
+        painter_.fillRect(rect, brush);
 }
 
 } // namespace pelkora::wmf

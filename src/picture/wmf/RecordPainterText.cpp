@@ -79,7 +79,7 @@ bool RecordPainter::playText(const Record &record)
         const qsizetype stride = options & kPairedAdvances ? 2 : 1;
         std::vector<double> advances;
         if (record.hasWords(word + length * stride)) {
-            const double scale = std::abs(m_dc.scale().x());
+            const double scale = std::abs(dc_.scale().x());
             for (qsizetype i = 0; i < length; ++i)
                 advances.push_back(record.s16(word + i * stride) * scale);
         }
@@ -98,64 +98,64 @@ void RecordPainter::drawText(QPointF logical, QByteArrayView bytes, quint16 opti
     if (rect && (options & kOpaque)) {
         prepareBlit(QPainter::CompositionMode_SourceOver);
         if (charge(*rect))
-            m_painter.fillRect(*rect, m_dc.backgroundColor);
+            painter_.fillRect(*rect, dc_.backgroundColor);
     }
     // Glyph indices would need the font's own tables.
     if (bytes.isEmpty() || (options & kGlyphIndex))
         return;
 
-    const QString text = decodeText(bytes, m_dc.font.charset);
+    const QString text = decodeText(bytes, dc_.font.charset);
     const bool perCharacter = advances.size() == std::size_t(text.size());
-    const QPointF scale = m_dc.scale();
-    const QFont font = qtFont(m_dc.font, fontPixelSize(m_dc.font, scale.y(), m_dc.pixelsPerDeviceUnit));
+    const QPointF scale = dc_.scale();
+    const QFont font = qtFont(dc_.font, fontPixelSize(dc_.font, scale.y(), dc_.pixelsPerDeviceUnit));
     const QFontMetricsF metrics(font);
     const double width = perCharacter ? std::accumulate(advances.begin(), advances.end(), 0.0)
                                       : metrics.horizontalAdvance(text);
-    const bool updatePosition = m_dc.textAlign & kUpdateCurrentPosition;
-    const QPointF reference = updatePosition ? m_dc.currentPosition : logical;
-    const QPointF origin = m_dc.map(reference.x(), reference.y());
+    const bool updatePosition = dc_.textAlign & kUpdateCurrentPosition;
+    const QPointF reference = updatePosition ? dc_.currentPosition : logical;
+    const QPointF origin = dc_.map(reference.x(), reference.y());
 
     double x = 0;
-    switch (m_dc.textAlign & kHorizontalMask) {
+    switch (dc_.textAlign & kHorizontalMask) {
     case kRight: x = -width; break;
     case kCenter: x = -width / 2; break;
     default: break;
     }
     double y = metrics.ascent();
-    switch (m_dc.textAlign & kVerticalMask) {
+    switch (dc_.textAlign & kVerticalMask) {
     case kBottom: y = -metrics.descent(); break;
     case kBaseline: y = 0; break;
     default: break;
     }
     if (updatePosition && scale.x() != 0)
-        m_dc.currentPosition.rx() += width / scale.x();
+        dc_.currentPosition.rx() += width / scale.x();
 
     // Rotation may turn the text any way around its reference point.
     const double reach = std::abs(width) + metrics.height();
     const QRectF extent(origin.x() - reach, origin.y() - reach, 2 * reach, 2 * reach);
-    if (!extent.intersects(QRectF(m_image.rect())) || !charge(extent, text.size()))
+    if (!extent.intersects(QRectF(image_.rect())) || !charge(extent, text.size()))
         return;
 
-    m_painter.save();
-    m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    m_painter.setRenderHint(QPainter::Antialiasing);
+    painter_.save();
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_.setRenderHint(QPainter::Antialiasing);
     if (rect && (options & kClipped))
-        m_painter.setClipRect(*rect, m_painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    m_painter.translate(origin);
-    m_painter.rotate(-m_dc.font.escapement / 10.0);
-    if (m_dc.opaqueBackground)
-        m_painter.fillRect(QRectF(x, y - metrics.ascent(), width, metrics.height()), m_dc.backgroundColor);
-    m_painter.setFont(font);
-    m_painter.setPen(m_dc.textColor);
+        painter_.setClipRect(*rect, painter_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    painter_.translate(origin);
+    painter_.rotate(-dc_.font.escapement / 10.0);
+    if (dc_.opaqueBackground)
+        painter_.fillRect(QRectF(x, y - metrics.ascent(), width, metrics.height()), dc_.backgroundColor);
+    painter_.setFont(font);
+    painter_.setPen(dc_.textColor);
     if (perCharacter) {
         for (qsizetype i = 0; i < text.size(); ++i) {
-            m_painter.drawText(QPointF(x, y), QString(text[i]));
+            painter_.drawText(QPointF(x, y), QString(text[i]));
             x += advances[std::size_t(i)];
         }
     } else {
-        m_painter.drawText(QPointF(x, y), text);
+        painter_.drawText(QPointF(x, y), text);
     }
-    m_painter.restore();
+    painter_.restore();
 }
 
 } // namespace pelkora::wmf

@@ -1,6 +1,7 @@
 // GIO's headers clash with Qt's keywords: they come first and alone.
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
+#include "platform/linux/GioOwned.h"
 
 #include "platform/linux/GioShellLauncher.h"
 
@@ -33,64 +34,55 @@ void startInRoot(gpointer)
     }
 }
 
+bool isOnPath(const char *program)
+{
+    return GCharsOwner(g_find_program_in_path(program)) != nullptr;
+}
+
+GCharsOwner contentTypeOf(GFile *file, bool isDirectory)
+{
+    if (isDirectory)
+        return GCharsOwner(g_strdup("inode/directory"));
+    const GObjectOwner<GFileInfo> info(g_file_query_info(file, G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE,
+                                                         G_FILE_QUERY_INFO_NONE, nullptr, nullptr));
+    return GCharsOwner(info ? g_strdup(g_file_info_get_content_type(info.get())) : nullptr);
+}
+
 int launchWithDefaultApplication(const QByteArray &path, bool isDirectory)
 {
-    GFile *file = g_file_new_for_path(path.constData());
-    gchar *contentType = nullptr;
-    if (isDirectory) {
-        contentType = g_strdup("inode/directory");
-    } else {
-        GFileInfo *info = g_file_query_info(file, G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE,
-                                            G_FILE_QUERY_INFO_NONE, nullptr, nullptr);
-        if (info) {
-            contentType = g_strdup(g_file_info_get_content_type(info));
-            g_object_unref(info);
-        }
-    }
-    GAppInfo *app = contentType ? g_app_info_get_default_for_type(contentType, FALSE) : nullptr;
-    g_free(contentType);
-    if (!app) {
-        g_object_unref(file);
+    const GObjectOwner<GFile> file(g_file_new_for_path(path.constData()));
+    const GCharsOwner contentType = contentTypeOf(file.get(), isDirectory);
+    const GObjectOwner<GAppInfo> app(contentType ? g_app_info_get_default_for_type(contentType.get(), FALSE)
+                                                 : nullptr);
+    if (!app)
         return ShellResult::NoAssociation;
-    }
 
-    gchar *uri = g_file_get_uri(file);
-    GList *uris = g_list_append(nullptr, uri);
-    GError *error = nullptr;
+    // Why a launch failed is not reported: the caller only tells failure.
+    const GCharsOwner uri(g_file_get_uri(file.get()));
+    // A one-node list of our own: the launch only reads it.
+    GList uris{uri.get(), nullptr, nullptr};
     gboolean launched = FALSE;
-    if (G_IS_DESKTOP_APP_INFO(app)) {
-        launched = g_desktop_app_info_launch_uris_as_manager(
-            G_DESKTOP_APP_INFO(app), uris, nullptr, G_SPAWN_SEARCH_PATH, startInRoot, nullptr,
-            nullptr, nullptr, &error);
+    if (G_IS_DESKTOP_APP_INFO(app.get())) {
+        launched = g_desktop_app_info_launch_uris_as_manager(G_DESKTOP_APP_INFO(app.get()), &uris, nullptr,
+                                                             G_SPAWN_SEARCH_PATH, startInRoot, nullptr,
+                                                             nullptr, nullptr, nullptr);
     } else {
-        launched = g_app_info_launch_uris(app, uris, nullptr, &error);
+        launched = g_app_info_launch_uris(app.get(), &uris, nullptr, nullptr);
     }
-    if (error)
-        g_error_free(error);
-    g_list_free(uris);
-    g_free(uri);
-    g_object_unref(app);
-    g_object_unref(file);
     return launched ? ShellResult::Success : ShellResult::OtherFailure;
 }
 
 QString desktopTextEditor()
 {
-    GAppInfo *app = g_app_info_get_default_for_type("text/plain", FALSE);
+    const GObjectOwner<GAppInfo> app(g_app_info_get_default_for_type("text/plain", FALSE));
     if (!app)
         return {};
-    QString editor;
-    const bool terminal = G_IS_DESKTOP_APP_INFO(app)
-                          && g_desktop_app_info_get_boolean(G_DESKTOP_APP_INFO(app), "Terminal");
-    const char *executable = g_app_info_get_executable(app);
-    if (!terminal && executable && *executable) {
-        gchar *found = g_find_program_in_path(executable);
-        if (found)
-            editor = QString::fromUtf8(executable);
-        g_free(found);
-    }
-    g_object_unref(app);
-    return editor;
+    const bool terminal = G_IS_DESKTOP_APP_INFO(app.get())
+                          && g_desktop_app_info_get_boolean(G_DESKTOP_APP_INFO(app.get()), "Terminal");
+    const char *executable = g_app_info_get_executable(app.get());
+    if (terminal || !executable || !*executable || !isOnPath(executable))
+        return {};
+    return QString::fromUtf8(executable);
 }
 
 } // namespace
@@ -102,9 +94,7 @@ QString GioShellLauncher::defaultTextEditor()
         return desktop;
     for (const char *candidate : {"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad", "pluma", "xed",
                                   "featherpad", "leafpad", "geany"}) {
-        gchar *found = g_find_program_in_path(candidate);
-        g_free(found);
-        if (found)
+        if (isOnPath(candidate))
             return QString::fromLatin1(candidate);
     }
     return QStringLiteral("gedit");
