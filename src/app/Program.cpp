@@ -46,7 +46,12 @@ void Program::startUp()
     preferences_ = std::make_unique<PreferencesWindow>(services_.shell.defaultTextEditor(), main_.get());
     options_ = std::make_unique<WindowOptions>(*main_, *preferences_);
     state_.wordWrapOff = !preferences_->chkWordWrap->isChecked();
-    browser_ = std::make_unique<Browser>(*main_, *preferences_, state_);
+    MainWindow &m = *main_;
+    browser_ = std::make_unique<Browser>(
+        BrowserControls{m.drvCurrent, m.dirCurrent, m.fleCurrent, m.fleMultipleCurrent, m.pnlPath,
+                        {m.picDisplay, m.txtDisplay2, m.txtDisplay3}, m.mnuMultiSelect,
+                        [&m] { return m.mnuQuarter->isChecked(); }},
+        state_, *options_);
     browser_->start(startDirectory_);
     const ProgramContext context{*main_, *preferences_, state_, *browser_, services_};
     displayOptions_ = std::make_unique<DisplayOptions>(context);
@@ -76,8 +81,12 @@ void Program::startUp()
 
 void Program::connectMainWindow(const ProgramContext &context)
 {
+    const FileTypesDialogPlaces fileTypes{
+        {context.browser, context.preferences.txtFileTypes, context.preferences.chkFileTypesSave,
+         context.services.messages},
+        context.state, context.services.help};
     QObject::connect(main_->mnuFileOpen, &QAction::triggered, main_.get(),
-                     [this, context] { openFileTypesDialog(context, main_.get()); });
+                     [this, fileTypes] { openFileTypesDialog(fileTypes, main_.get()); });
     QObject::connect(main_->cmdQuit, &QPushButton::clicked, main_.get(), [this] { quitProgram(); });
     QObject::connect(main_->mnuFileItem[3], &QAction::triggered, main_.get(), [this] { quitProgram(); });
     QObject::connect(main_->mnuSaveINIFile, &QAction::triggered, main_.get(),

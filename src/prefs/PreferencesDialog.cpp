@@ -45,7 +45,10 @@ bool PreferencesDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == context_.preferences.txtFileTypes && event->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        openFileTypesDialog(context_, &context_.preferences);
+        openFileTypesDialog({{context_.browser, context_.preferences.txtFileTypes, context_.preferences.chkFileTypesSave,
+                              context_.services.messages},
+                             context_.state, context_.services.help},
+                            &context_.preferences);
         return true;
     }
     return QObject::eventFilter(watched, event);
@@ -86,7 +89,8 @@ void PreferencesDialog::cancel()
         fileDisplay[i]->setCheckState(s.fileDisplay[i]);
     w.txtFileTypes->setText(s.fileTypes);
     context_.state.saveFileTypes = s.fileTypesSave;
-    applyFileTypes(context_, s.fileTypes, s.fileTypesSave);
+    applyFileTypes({context_.browser, w.txtFileTypes, w.chkFileTypesSave, context_.services.messages}, s.fileTypes,
+                   s.fileTypesSave);
     const std::array<QCheckBox *, 3> title{w.chkDisplayTitleTab, w.chkTitleDate, w.chkTitleTime};
     for (size_t i = 0; i < title.size(); ++i)
         title[i]->setCheckState(s.title[i]);
