@@ -61,7 +61,7 @@ std::vector<QByteArray> listFiles(const QByteArray &directory, const FilePattern
         const QByteArray name(entry.name());
         if (!patterns.matches(name))
             return;
-        // No type: a dangling link.
+        // No type: a dangling link, or an entry gone since it was read.
         const std::optional<FileType> type = entry.type();
         if (type == FileType::Directory)
             return;
