@@ -49,11 +49,16 @@ void Program::startUp()
     options_ = std::make_unique<WindowOptions>(*main_, *preferences_);
     optionBindings_ = std::make_unique<OptionBindings>(*main_, *preferences_);
     state_.wordWrapOff = !preferences_->chkWordWrap->isChecked();
-    browser_ = std::make_unique<Browser>(*main_, *preferences_, state_);
+    MainWindow &m = *main_;
+    browser_ = std::make_unique<Browser>(
+        BrowserControls{m.drvCurrent, m.dirCurrent, m.fleCurrent, m.fleMultipleCurrent, m.pnlPath,
+                        {m.picDisplay, m.txtDisplay2, m.txtDisplay3}, m.mnuMultiSelect,
+                        [&m] { return m.mnuQuarter->isChecked(); }},
+        state_, *options_);
     browser_->start(startDirectory_);
     const ProgramContext context{*main_, *preferences_, state_, *browser_, services_};
     optionMirroring_ = std::make_unique<OptionMirroring>(*optionBindings_, *browser_, state_);
-    createPreferencesDialog(context);
+    createPreferencesDialog();
     titleClock_ = std::make_unique<TitleClock>(TitleClock::Parts{*preferences_, *main_, state_, services_.clock});
     layouts_ = std::make_unique<ScreenLayouts>(context);
     helpAndAbout_ = std::make_unique<HelpAndAbout>(context);
@@ -62,7 +67,7 @@ void Program::startUp()
         FileOperationControls{main_.get(), main_->mnuDeleteFile, main_->mnuReName, main_->mnuNewFile,
                               main_->fleCurrent, main_->fleMultipleCurrent},
         state_, *options_, services_.messages, services_.help, [this] { browser_->activeFileList()->refresh(); });
-    connectMainWindow(context);
+    connectMainWindow();
     state_.fromPreferences = false;
     clockTick();
 
@@ -79,20 +84,29 @@ void Program::startUp()
     main_->tmrClock->start();
 }
 
-void Program::createPreferencesDialog(const ProgramContext &context)
+FileTypesDialogPlaces Program::fileTypesPlaces()
 {
+    return {{*browser_, preferences_->txtFileTypes, preferences_->chkFileTypesSave, services_.messages},
+            state_,
+            services_.help};
+}
+
+void Program::createPreferencesDialog()
+{
+    const FileTypesDialogPlaces fileTypes = fileTypesPlaces();
     preferencesDialog_ = std::make_unique<PreferencesDialog>(PreferencesDialog::Parts{
         *preferences_, *main_, main_->mnuPreferences, state_, services_.help, optionBindings_->cancelOrder(),
-        [context](QWidget &parent) { openFileTypesDialog(context, &parent); },
-        [files = context](const QString &text, bool saveFileTypes) mutable {
-            return applyFileTypes(files, text, saveFileTypes);
+        [fileTypes](QWidget &parent) { openFileTypesDialog(fileTypes, &parent); },
+        [fileTypes](const QString &text, bool saveFileTypes) {
+            return applyFileTypes(fileTypes.targets, text, saveFileTypes);
         }});
 }
 
-void Program::connectMainWindow(const ProgramContext &context)
+void Program::connectMainWindow()
 {
+    const FileTypesDialogPlaces fileTypes = fileTypesPlaces();
     QObject::connect(main_->mnuFileOpen, &QAction::triggered, main_.get(),
-                     [this, context] { openFileTypesDialog(context, main_.get()); });
+                     [this, fileTypes] { openFileTypesDialog(fileTypes, main_.get()); });
     QObject::connect(main_->cmdQuit, &QPushButton::clicked, main_.get(), [this] { quitProgram(); });
     QObject::connect(main_->mnuFileItem[3], &QAction::triggered, main_.get(), [this] { quitProgram(); });
     QObject::connect(main_->mnuSaveINIFile, &QAction::triggered, main_.get(),

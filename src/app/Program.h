@@ -13,6 +13,7 @@ namespace pelkora {
 
 class Configuration;
 class Browser;
+struct FileTypesDialogPlaces;
 class OptionBindings;
 class OptionMirroring;
 class PreferencesDialog;
@@ -54,8 +55,9 @@ public:
     bool ended() const { return ended_; }
 
 private:
-    void connectMainWindow(const ProgramContext &context);
-    void createPreferencesDialog(const ProgramContext &context);
+    void connectMainWindow();
+    void createPreferencesDialog();
+    FileTypesDialogPlaces fileTypesPlaces();
     void readConfiguration();
     void readOwnerNames();
     void applyScreenSizeFromMarks();

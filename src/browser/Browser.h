@@ -1,23 +1,42 @@
 #pragma once
 
+#include "browser/FileViewer.h"
 #include "state/FileAttributes.h"
 
 #include <QByteArray>
 #include <QObject>
 
+#include <functional>
+
+class QAction;
+
 namespace pelkora {
 
+class DirectoryListView;
+class DriveList;
 class FileListView;
-class MainWindow;
-class PreferencesWindow;
+class Options;
+class PathPanel;
 struct ProgramState;
-struct PreviewPane;
+
+// The controls the browser wires and shows its results in.
+struct BrowserControls {
+    DriveList *drvCurrent = nullptr;
+    DirectoryListView *dirCurrent = nullptr;
+    FileListView *fleCurrent = nullptr;
+    FileListView *fleMultipleCurrent = nullptr;
+    PathPanel *pnlPath = nullptr;
+    PreviewPane preview;
+    QAction *mnuMultiSelect = nullptr;  // its tick follows the file list shown
+    // Whether the quarter layout is on; it shows no file list.
+    std::function<bool()> quarterLayout;
+};
 
 // The drive, directory and file lists and the preview they drive.
 class Browser final : public QObject {
     Q_OBJECT
 public:
-    Browser(MainWindow &main, PreferencesWindow &preferences, ProgramState &state);
+    Browser(BrowserControls controls, ProgramState &state, const Options &options);
 
     // Shows the start directory in every list with the lists' initial flags.
     void start(const QByteArray &directory);
@@ -32,12 +51,10 @@ public:
 private:
     // The attribute flags the five File Display Options ask for.
     AttributeFlags flagsFromOptions() const;
-    PreviewPane previewPane() const;
-    bool quarterLayout() const;
 
-    MainWindow &main_;
-    PreferencesWindow &preferences_;
+    BrowserControls controls_;
     ProgramState &state_;
+    const Options &options_;
 };
 
 } // namespace pelkora

@@ -1,10 +1,8 @@
 #include "browser/FileTypes.h"
 
-#include "app/ProgramContext.h"
 #include "browser/Browser.h"
 #include "ui/FileListView.h"
 #include "platform/MessageBoxes.h"
-#include "prefs/PreferencesWindow.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -25,17 +23,17 @@ bool isValidPatternText(const QString &text)
     return std::all_of(text.begin(), text.end(), isValidPatternCharacter);
 }
 
-bool applyFileTypes(ProgramContext &context, const QString &text, bool saveFileTypes)
+bool applyFileTypes(const FileTypesTargets &targets, const QString &text, bool saveFileTypes)
 {
     if (!isValidPatternText(text)) {
-        context.services.messages.show({QStringLiteral("The File Types Entered are Invalid"),
-                                        QStringLiteral("Pelkora - File Types"), MessageIcon::Exclamation,
-                                        MessageButtons::Ok});
+        targets.messages.show({QStringLiteral("The File Types Entered are Invalid"),
+                               QStringLiteral("Pelkora - File Types"), MessageIcon::Exclamation,
+                               MessageButtons::Ok});
         return false;
     }
-    context.browser.activeFileList()->setPatternText(text);
-    context.preferences.txtFileTypes->setText(text);
-    context.preferences.chkFileTypesSave->setChecked(saveFileTypes);
+    targets.browser.activeFileList()->setPatternText(text);
+    targets.txtFileTypes->setText(text);
+    targets.chkFileTypesSave->setChecked(saveFileTypes);
     return true;
 }
 

@@ -56,9 +56,9 @@ QString insertedText(const QKeyEvent &key)
 
 } // namespace
 
-FileTypesDialog::FileTypesDialog(ProgramContext context, QWidget *parent)
+FileTypesDialog::FileTypesDialog(FileTypesDialogPlaces places, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      context_(context)
+      places_(places)
 {
     setObjectName(QStringLiteral("frmFileOpen"));
     setWindowTitle(QStringLiteral("File Types"));
@@ -81,15 +81,15 @@ FileTypesDialog::FileTypesDialog(ProgramContext context, QWidget *parent)
     setTabOrder(chkSaveFileTypes, cmdHelp);
 
     centreOnScreen(this);
-    if (context_.state.saveFileTypes)
+    if (places_.state.saveFileTypes)
         chkSaveFileTypes->setChecked(true);
-    showPattern(context_.browser.activeFileList()->patterns().text());
+    showPattern(places_.targets.browser.activeFileList()->patterns().text());
 
-    connect(chkSaveFileTypes, &QCheckBox::toggled, this, [this](bool on) { context_.state.saveFileTypes = on; });
+    connect(chkSaveFileTypes, &QCheckBox::toggled, this, [this](bool on) { places_.state.saveFileTypes = on; });
     connect(cmdFileOpenOK, &QPushButton::clicked, this, &FileTypesDialog::ok);
     connect(cmdFileOpenCancel, &QPushButton::clicked, this, &FileTypesDialog::reject);
     connect(cmdHelp, &QPushButton::clicked, this,
-            [this] { showHelpTopic(context_.state, context_.services.help, kHelpTopic); });
+            [this] { showHelpTopic(places_.state, places_.help, kHelpTopic); });
     txtFileOpen->installEventFilter(this);
     txtFileOpen->setFocus();
 }
@@ -116,15 +116,15 @@ void FileTypesDialog::keyTyped(const QKeyEvent &key)
 {
     // The key still takes its effect after the warning.
     if (!isValidPatternText(insertedText(key))) {
-        context_.services.messages.show({QStringLiteral("Invalid File Type Character"),
-                                         QStringLiteral("Pelkora - File Types"), MessageIcon::Exclamation,
-                                         MessageButtons::Ok});
+        places_.targets.messages.show({QStringLiteral("Invalid File Type Character"),
+                                       QStringLiteral("Pelkora - File Types"), MessageIcon::Exclamation,
+                                       MessageButtons::Ok});
     }
 }
 
 void FileTypesDialog::ok()
 {
-    if (applyFileTypes(context_, txtFileOpen->text(), chkSaveFileTypes->isChecked()))
+    if (applyFileTypes(places_.targets, txtFileOpen->text(), chkSaveFileTypes->isChecked()))
         accept();
 }
 
@@ -135,9 +135,9 @@ void FileTypesDialog::reject()
     QDialog::reject();
 }
 
-void openFileTypesDialog(ProgramContext context, QWidget *parent)
+void openFileTypesDialog(const FileTypesDialogPlaces &places, QWidget *parent)
 {
-    FileTypesDialog dialog(context, parent);
+    FileTypesDialog dialog(places, parent);
     dialog.setWindowModality(Qt::WindowModal);
     dialog.exec();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ProgramContext.h"
+#include "browser/FileTypes.h"
 
 #include <QDialog>
 
@@ -11,11 +11,21 @@ class QPushButton;
 
 namespace pelkora {
 
+class HelpViewer;
+struct ProgramState;
+
+// What the dialog edits and reports through.
+struct FileTypesDialogPlaces {
+    FileTypesTargets targets;
+    ProgramState &state;  // whether the file types are saved; the help topic
+    HelpViewer &help;
+};
+
 // frmFileOpen: edits the active file list's patterns and whether they are saved.
 class FileTypesDialog final : public QDialog {
     Q_OBJECT
 public:
-    FileTypesDialog(ProgramContext context, QWidget *parent);
+    FileTypesDialog(FileTypesDialogPlaces places, QWidget *parent);
 
     QLabel *lblFileTypes = nullptr;
     QLineEdit *txtFileOpen = nullptr;
@@ -34,12 +44,12 @@ private:
     void keyTyped(const QKeyEvent &key);
     void ok();
 
-    ProgramContext context_;
+    FileTypesDialogPlaces places_;
     QString rememberedText_;
     bool rememberedSave_ = false;
 };
 
 // Opens the dialog modally over its parent window and discards it when it closes.
-void openFileTypesDialog(ProgramContext context, QWidget *parent);
+void openFileTypesDialog(const FileTypesDialogPlaces &places, QWidget *parent);
 
 } // namespace pelkora

@@ -1,6 +1,6 @@
 #include "state/FileAttributes.h"
 
-#include <sys/stat.h>
+#include "platform/linux/FileStatus.h"
 
 namespace pelkora {
 
@@ -18,13 +18,15 @@ bool isListed(const FileAttributes &attributes, const AttributeFlags &flags)
 
 bool isReadOnlyMode(unsigned mode)
 {
-    return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    // The write bits for owner, group and others; POSIX fixes their values.
+    constexpr unsigned kWriteBits = 0222;
+    return (mode & kWriteBits) == 0;
 }
 
 bool isReadOnlyFile(const QByteArray &path)
 {
-    struct stat status {};
-    return ::stat(path.constData(), &status) == 0 && isReadOnlyMode(status.st_mode);
+    const std::optional<FileStatus> status = fileStatus(path);
+    return status && isReadOnlyMode(status->permissions);
 }
 
 bool needsReadOnlyAttribute(const AttributeFlags &flags)

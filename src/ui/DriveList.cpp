@@ -2,16 +2,15 @@
 
 #include "state/Paths.h"
 #include "platform/Volumes.h"
-
-#include <sys/stat.h>
+#include "platform/linux/FileStatus.h"
 
 namespace pelkora {
 namespace {
 
 bool isDirectory(const QByteArray &path)
 {
-    struct stat st {};
-    return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+    const std::optional<FileStatus> status = fileStatus(path);
+    return status && status->type == FileType::Directory;
 }
 
 bool isInside(const QByteArray &path, const QByteArray &folder)

@@ -99,8 +99,8 @@ TEST_F(ConfigurationTest, OptionsPositionAndStoredProgramsSurviveARestart)
     prefs().chkWordWrap->click();
     prefs().txtFileEditor->setText(QStringLiteral("\"/opt/my editor/run\""));
     main().mnuMultiSelect->trigger();
-    ProgramContext context{main(), prefs(), state(), browser(), fakes.services()};
-    ASSERT_TRUE(applyFileTypes(context, QStringLiteral("*.txt"), true));
+    const FileTypesTargets targets{browser(), prefs().txtFileTypes, prefs().chkFileTypesSave, fakes.messages};
+    ASSERT_TRUE(applyFileTypes(targets, QStringLiteral("*.txt"), true));
     state().saveFileTypes = true;
     const std::vector<SelectionEntry> stored{{QStringLiteral("Editor, plain"), "/usr/bin/mousepad", QString(), 14},
                                              {QStringLiteral("Shell"), "/bin/sh", QStringLiteral("-c true"), -2}};
