@@ -9,8 +9,12 @@ namespace pelkora {
 SettingsStore::SettingsStore(QString filePath, FileCalls &calls) : filePath_(std::move(filePath)), calls_(calls)
 {
     const QSettings file(filePath_, QSettings::IniFormat);
-    for (const QString &key : file.allKeys())
-        values_.insert(key, file.value(key));
+    for (const QString &key : file.allKeys()) {
+        // A key with a trailing or doubled "/" is listed but has no value
+        // QSettings can look up, so no written form would read back as it.
+        if (file.contains(key))
+            values_.insert(key, file.value(key));
+    }
     readFailed_ = file.status() == QSettings::AccessError;
 }
 
