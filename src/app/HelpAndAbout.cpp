@@ -11,17 +11,18 @@
 
 namespace pelkora {
 
-HelpAndAbout::HelpAndAbout(ProgramContext context) : context_(context)
+HelpAndAbout::HelpAndAbout(MainWindow &main, ProgramState &state, HelpViewer &help)
+    : main_(main), state_(state), help_(help)
 {
-    MainWindow &m = context_.main;
+    MainWindow &m = main_;
     // Every window of the program carries the rocket, the help window too.
     QApplication::setWindowIcon(programIcon());
     // F1 on the main window opens Contents; each dialog's F1 is its Help button.
     m.mnuContents->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(m.mnuContents, &QAction::triggered, this, [this] { showHelpTopic(context_.state, context_.services.help, 1001); });
-    connect(m.mnuVersion, &QAction::triggered, this, [this] { showHelpTopic(context_.state, context_.services.help, 2004); });
-    connect(m.cmdHelp, &QPushButton::clicked, this, [this] { showHelpTopic(context_.state, context_.services.help, 3001); });
-    connect(m.mnuHelpItem[0], &QAction::triggered, this, [this] { openAboutBox(context_.state, context_.main); });
+    connect(m.mnuContents, &QAction::triggered, this, [this] { showHelpTopic(state_, help_, 1001); });
+    connect(m.mnuVersion, &QAction::triggered, this, [this] { showHelpTopic(state_, help_, 2004); });
+    connect(m.cmdHelp, &QPushButton::clicked, this, [this] { showHelpTopic(state_, help_, 3001); });
+    connect(m.mnuHelpItem[0], &QAction::triggered, this, [this] { openAboutBox(state_, main_); });
 }
 
 } // namespace pelkora

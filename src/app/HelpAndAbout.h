@@ -1,20 +1,24 @@
 #pragma once
 
-#include "app/ProgramContext.h"
-
 #include <QObject>
 
 namespace pelkora {
+
+class HelpViewer;
+class MainWindow;
+struct ProgramState;
 
 // The main window's Help menu and Help button, the About box, and the
 // program's icon.
 class HelpAndAbout final : public QObject {
     Q_OBJECT
 public:
-    explicit HelpAndAbout(ProgramContext context);
+    HelpAndAbout(MainWindow &main, ProgramState &state, HelpViewer &help);
 
 private:
-    ProgramContext context_;
+    MainWindow &main_;
+    ProgramState &state_;
+    HelpViewer &help_;
 };
 
 } // namespace pelkora

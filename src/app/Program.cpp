@@ -60,8 +60,8 @@ void Program::startUp()
     optionMirroring_ = std::make_unique<OptionMirroring>(*optionBindings_, *browser_, state_);
     createPreferencesDialog();
     titleClock_ = std::make_unique<TitleClock>(TitleClock::Parts{*preferences_, *main_, state_, services_.clock});
-    layouts_ = std::make_unique<ScreenLayouts>(context);
-    helpAndAbout_ = std::make_unique<HelpAndAbout>(context);
+    layouts_ = std::make_unique<ScreenLayouts>(*main_, *browser_);
+    helpAndAbout_ = std::make_unique<HelpAndAbout>(*main_, state_, services_.help);
     launcher_ = std::make_unique<Launcher>(context);
     fileOperations_ = std::make_unique<FileOperations>(
         FileOperationControls{main_.get(), main_->mnuDeleteFile, main_->mnuReName, main_->mnuNewFile,

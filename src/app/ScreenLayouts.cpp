@@ -41,11 +41,11 @@ void disableAndUncheck(QAction *item)
 
 } // namespace
 
-ScreenLayouts::ScreenLayouts(ProgramContext context) : context_(context), outerSize_(context.main)
+ScreenLayouts::ScreenLayouts(MainWindow &main, Browser &browser) : main_(main), browser_(browser), outerSize_(main)
 {
-    connectCommand(context_.main.mnuFull, &ScreenLayouts::fullScreen);
-    connectCommand(context_.main.mnuHalf, &ScreenLayouts::halfScreen);
-    connectCommand(context_.main.mnuQuarter, &ScreenLayouts::quarterScreen);
+    connectCommand(main_.mnuFull, &ScreenLayouts::fullScreen);
+    connectCommand(main_.mnuHalf, &ScreenLayouts::halfScreen);
+    connectCommand(main_.mnuQuarter, &ScreenLayouts::quarterScreen);
 }
 
 void ScreenLayouts::connectCommand(QAction *item, void (ScreenLayouts::*command)())
@@ -60,7 +60,7 @@ void ScreenLayouts::connectCommand(QAction *item, void (ScreenLayouts::*command)
 
 void ScreenLayouts::fullScreen()
 {
-    MainWindow &m = context_.main;
+    MainWindow &m = main_;
     outerSize_.setWidth(twipsToPixels(kFullWidth));
     if (m.mnuQuarter->isChecked()) {
         showBrowserLists(true);
@@ -83,7 +83,7 @@ void ScreenLayouts::fullScreen()
 
 void ScreenLayouts::halfScreen()
 {
-    MainWindow &m = context_.main;
+    MainWindow &m = main_;
     fullScreen();
     // The right column now lies outside the window; its controls stay shown.
     outerSize_.setWidth(twipsToPixels(kHalfWidth));
@@ -99,7 +99,7 @@ void ScreenLayouts::halfScreen()
 
 void ScreenLayouts::quarterScreen()
 {
-    MainWindow &m = context_.main;
+    MainWindow &m = main_;
     halfScreen();
     showBrowserLists(false);
     showSeparators(false, false);
@@ -115,17 +115,17 @@ void ScreenLayouts::quarterScreen()
 
 void ScreenLayouts::showBrowserLists(bool shown)
 {
-    MainWindow &m = context_.main;
+    MainWindow &m = main_;
     m.drvCurrent->setVisible(shown);
     m.dirCurrent->setVisible(shown);
-    context_.browser.activeFileList()->setVisible(shown);
+    browser_.activeFileList()->setVisible(shown);
 }
 
 void ScreenLayouts::showSeparators(bool rightColumn, bool browser)
 {
     // A thin window frame leaves a few pixels of the right column's lines in a
     // narrow window; the browser's line would cross the list that moves up.
-    auto &lines = context_.main.lines;
+    auto &lines = main_.lines;
     for (size_t line : {0, 1, 4, 5})
         lines[line]->setVisible(rightColumn);
     for (size_t line : {2, 3})
@@ -134,7 +134,7 @@ void ScreenLayouts::showSeparators(bool rightColumn, bool browser)
 
 void ScreenLayouts::moveStoredPrograms(int listTop, int panelTop, int buttonTop)
 {
-    MainWindow &m = context_.main;
+    MainWindow &m = main_;
     moveToTop(m.lstSelection, listTop);
     moveToTop(m.pnlPath, panelTop);
     for (QPushButton *button : {m.cmdAdd, m.cmdEdit, m.cmdClear})
@@ -143,7 +143,7 @@ void ScreenLayouts::moveStoredPrograms(int listTop, int panelTop, int buttonTop)
 
 void ScreenLayouts::enableFileDisplayItems()
 {
-    MainWindow &m = context_.main;
+    MainWindow &m = main_;
     const struct {
         QAction *item;
         int box;

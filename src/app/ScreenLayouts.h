@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/OuterWindowSize.h"
-#include "app/ProgramContext.h"
 
 #include <QObject>
 
@@ -9,12 +8,15 @@ class QAction;
 
 namespace pelkora {
 
+class Browser;
+class MainWindow;
+
 // The Full, Half and Quarter Screen layouts of the main window. The menu
 // marks of the three commands tell which layout is current.
 class ScreenLayouts final : public QObject {
     Q_OBJECT
 public:
-    explicit ScreenLayouts(ProgramContext context);
+    ScreenLayouts(MainWindow &main, Browser &browser);
 
     void fullScreen();
     void halfScreen();
@@ -29,7 +31,8 @@ private:
     void moveStoredPrograms(int listTop, int panelTop, int buttonTop);
     void enableFileDisplayItems();
 
-    ProgramContext context_;
+    MainWindow &main_;
+    Browser &browser_;
     OuterWindowSize outerSize_;
 };
 
