@@ -8,6 +8,7 @@
 #include "app/WindowOptions.h"
 #include "browser/Browser.h"
 #include "browser/DisplayOptions.h"
+#include "browser/FileViewer.h"
 #include "browser/FileTypesDialog.h"
 #include "fileops/FileOperations.h"
 #include "launcher/Launcher.h"
@@ -55,7 +56,31 @@ void Program::startUp()
     titleClock_ = std::make_unique<TitleClock>(context);
     layouts_ = std::make_unique<ScreenLayouts>(context);
     helpAndAbout_ = std::make_unique<HelpAndAbout>(context);
-    launcher_ = std::make_unique<Launcher>(context);
+    launcher_ = std::make_unique<Launcher>(Launcher::Parts{
+        .mainWindow = main_.get(),
+        .dirCurrent = main_->dirCurrent,
+        .fleCurrent = main_->fleCurrent,
+        .fleMultipleCurrent = main_->fleMultipleCurrent,
+        .lstSelection = main_->lstSelection,
+        .pnlPath = main_->pnlPath,
+        .cmdAdd = main_->cmdAdd,
+        .cmdEdit = main_->cmdEdit,
+        .cmdClear = main_->cmdClear,
+        .mnuExecute = main_->mnuFileItem[0],
+        .mnuEdit = main_->mnuFileItem[1],
+        .state = state_,
+        .options = *options_,
+        .messages = services_.messages,
+        .shell = services_.shell,
+        .commands = services_.commands,
+        .help = services_.help,
+        .currentDirectory = services_.currentDirectory,
+        .showPreview =
+            [this](const QByteArray &path) {
+                fileViewer({main_->picDisplay, main_->txtDisplay2, main_->txtDisplay3}, path, state_.wordWrapOff,
+                           options_->highBitFilter());
+            },
+    });
     fileOperations_ = std::make_unique<FileOperations>(context);
     connectMainWindow(context);
     state_.fromPreferences = false;
