@@ -198,6 +198,7 @@ TEST_F(StoredProgramsUiTest, EntriesWithParametersStartByTheirPathInTheirOwnDire
     EXPECT_EQ(fakes.commands.started[0].workingDirectory, tree.path("apps"));
     EXPECT_EQ(fakes.shell.launched, (std::vector<QByteArray>{tree.path("one.txt")}));
     EXPECT_EQ(currentWorkingDirectory(), tree.path());
+    EXPECT_EQ(fakes.currentDirectory.changes, (std::vector<QByteArray>{tree.path("apps"), tree.path()}));
     EXPECT_TRUE(shown().empty());
 }
 
