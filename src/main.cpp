@@ -1,6 +1,6 @@
 #include "app/Program.h"
+#include "platform/CurrentDirectory.h"
 #include "platform/linux/LinuxServices.h"
-#include "platform/linux/PosixFiles.h"
 #include "platform/linux/TerminationSignals.h"
 #include "platform/linux/WindowSystem.h"
 
@@ -13,9 +13,10 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Pelkora"));
 
     pelkora::LinuxServices platform;
+    const pelkora::Services services = platform.services();
     // The end is at once, from wherever the quit came (a modal box of the
     // start-up included).
-    pelkora::Program program(platform.services(), pelkora::currentWorkingDirectory(), pelkora::endProcessNow);
+    pelkora::Program program(services, services.currentDirectory.path(), pelkora::endProcessNow);
     pelkora::TerminationSignals termination;
     QObject::connect(&termination, &pelkora::TerminationSignals::terminationRequested, &app,
                      [&program] { program.quitProgram(); });

@@ -4,7 +4,6 @@
 #include "state/ListingFormat.h"
 #include "app/MainWindow.h"
 #include "state/ProgramState.h"
-#include "state/Paths.h"
 #include "platform/ConfigFolder.h"
 #include "platform/FileCalls.h"
 #include "platform/MessageBoxes.h"
@@ -13,7 +12,6 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
-#include <QListWidget>
 
 namespace pelkora {
 namespace {
@@ -61,11 +59,7 @@ bool Configuration::readListingFile()
         fault_ = QStringLiteral("%1 cannot be read.").arg(path);
         return false;
     }
-    SelectionList &list = context_.state.selectionList;
-    const int before = list.count();
-    const bool whole = readListing(bytes, list);
-    for (int i = before; i < list.count(); ++i)
-        context_.main.lstSelection->addItem(displayPath(list.at(i).path));
+    const bool whole = readListing(bytes, context_.state.selectionList);
     if (!whole)
         fault_ = QStringLiteral("%1 does not hold a list the program can read.").arg(path);
     return whole;

@@ -16,7 +16,7 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -108,7 +108,7 @@ void MainWindow::createBrowser(QWidget *client, Volumes &volumes)
     placeInTwips(fleMultipleCurrent, 3540, 120, 2490, 2985);
     fleMultipleCurrent->hide();
 
-    lstSelection = named<QListWidget>("lstSelection", client);
+    lstSelection = named<QListView>("lstSelection", client);
     lstSelection->setSelectionMode(QAbstractItemView::MultiSelection);
     placeInTwips(lstSelection, 60, 3360, 5955, 3375);
     pnlPath = named<PathPanel>("pnlPath", client);

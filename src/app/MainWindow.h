@@ -9,7 +9,7 @@ class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QListWidget;
+class QListView;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -44,7 +44,7 @@ public:
     DirectoryListView *dirCurrent = nullptr;
     FileListView *fleCurrent = nullptr;
     FileListView *fleMultipleCurrent = nullptr;
-    QListWidget *lstSelection = nullptr;
+    QListView *lstSelection = nullptr;  // shows the stored programs
     PathPanel *pnlPath = nullptr;
     QPushButton *cmdAdd = nullptr;
     QPushButton *cmdEdit = nullptr;

@@ -10,6 +10,7 @@
 #include "app/WindowOptions.h"
 #include "browser/Browser.h"
 #include "browser/FileTypes.h"
+#include "browser/FileViewer.h"
 #include "browser/FileTypesDialog.h"
 #include "fileops/FileOperations.h"
 #include "launcher/Launcher.h"
@@ -62,7 +63,31 @@ void Program::startUp()
     titleClock_ = std::make_unique<TitleClock>(TitleClock::Parts{*preferences_, *main_, state_, services_.clock});
     layouts_ = std::make_unique<ScreenLayouts>(*main_, *browser_);
     helpAndAbout_ = std::make_unique<HelpAndAbout>(*main_, state_, services_.help);
-    launcher_ = std::make_unique<Launcher>(context);
+    launcher_ = std::make_unique<Launcher>(Launcher::Parts{
+        .mainWindow = main_.get(),
+        .dirCurrent = main_->dirCurrent,
+        .fleCurrent = main_->fleCurrent,
+        .fleMultipleCurrent = main_->fleMultipleCurrent,
+        .lstSelection = main_->lstSelection,
+        .pnlPath = main_->pnlPath,
+        .cmdAdd = main_->cmdAdd,
+        .cmdEdit = main_->cmdEdit,
+        .cmdClear = main_->cmdClear,
+        .mnuExecute = main_->mnuFileItem[0],
+        .mnuEdit = main_->mnuFileItem[1],
+        .state = state_,
+        .options = *options_,
+        .messages = services_.messages,
+        .shell = services_.shell,
+        .commands = services_.commands,
+        .help = services_.help,
+        .currentDirectory = services_.currentDirectory,
+        .showPreview =
+            [this](const QByteArray &path) {
+                fileViewer({main_->picDisplay, main_->txtDisplay2, main_->txtDisplay3}, path, state_.wordWrapOff,
+                           options_->highBitFilter());
+            },
+    });
     fileOperations_ = std::make_unique<FileOperations>(
         FileOperationControls{main_.get(), main_->mnuDeleteFile, main_->mnuReName, main_->mnuNewFile,
                               main_->fleCurrent, main_->fleMultipleCurrent},

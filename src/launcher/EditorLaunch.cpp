@@ -1,19 +1,16 @@
 #include "launcher/EditorLaunch.h"
 
-#include "app/MainWindow.h"
+#include "launcher/LaunchSteps.h"
+#include "launcher/SelectedRows.h"
+#include "platform/CommandLine.h"
+#include "state/FileAttributes.h"
+#include "state/Options.h"
+#include "state/Paths.h"
 #include "state/ProgramState.h"
 #include "ui/DirectoryListView.h"
-#include "state/FileAttributes.h"
 #include "ui/FileListView.h"
-#include "browser/FileViewer.h"
-#include "state/Paths.h"
-#include "launcher/LaunchSteps.h"
-#include "platform/CommandLine.h"
-#include "prefs/PreferencesWindow.h"
 
-#include <QCheckBox>
 #include <QFile>
-#include <QLineEdit>
 
 namespace pelkora {
 namespace {
@@ -26,50 +23,48 @@ bool EditorLaunch::startEditor(const QByteArray &path)
 {
     // The editor text may carry options of its own; the path is one argument
     // whatever it holds.
-    const QByteArray editor = QFile::encodeName(context_.preferences.txtFileEditor->text());
-    return runCommandLine(context_.services.commands, editor, {path}, QByteArray()).has_value();
+    const QByteArray editor = QFile::encodeName(parts_.options.fileEditor());
+    return runCommandLine(parts_.commands, editor, {path}, QByteArray()).has_value();
 }
 
 void EditorLaunch::showEditorFailure()
 {
     // The title's spelling is the one users have always seen.
-    showExclamation(context_, QStringLiteral("Unable to Start the Editor Program Specified"),
-                    QStringLiteral("Pelkora - Editor Excecution"));
+    parts_.steps.showExclamation(QStringLiteral("Unable to Start the Editor Program Specified"),
+                                 QStringLiteral("Pelkora - Editor Excecution"));
 }
 
 void EditorLaunch::singleFileEditor(int button)
 {
     if (button != kRightButton)
         return;
-    const QByteArray path = context_.state.currentFilePath;
+    const LaunchSteps &steps = parts_.steps;
+    const QByteArray path = parts_.state.currentFilePath;
     if (isReadOnlyFile(path)
-        && !askYesNo(context_, QStringLiteral("This is a READ-ONLY file\n\rDo you want to continue"),
-                     QStringLiteral("Pelkora - Editor Execution")))
+        && !steps.askYesNo(QStringLiteral("This is a READ-ONLY file\n\rDo you want to continue"),
+                           QStringLiteral("Pelkora - Editor Execution")))
         return;
-    MainWindow &main = context_.main;
-    minimiseOnLaunch(main);
+    steps.minimiseOnLaunch();
     if (!startEditor(path)) {
         showEditorFailure();
-        restoreMainWindow(main);
+        steps.restoreMainWindow();
         return;
     }
-    fileViewer({main.picDisplay, main.txtDisplay2, main.txtDisplay3}, path, context_.state.wordWrapOff,
-               main.chkHighBitFilter->isChecked());
+    parts_.showPreview(path);
 }
 
 void EditorLaunch::multipleFileEditor(int button)
 {
     if (button != kRightButton)
         return;
-    MainWindow &main = context_.main;
-    FileListView &list = *main.fleMultipleCurrent;
+    FileListView &list = *parts_.fleMultipleCurrent;
     const int selected = selectedRowCount(list);
     if (selected > 1
-        && !askYesNo(context_, QStringLiteral("Do you really wish to edit all %1 programs").arg(selected),
-                     kLauncherTitle))
+        && !parts_.steps.askYesNo(QStringLiteral("Do you really wish to edit all %1 programs").arg(selected),
+                                  kLauncherTitle))
         return;
-    minimiseOnLaunch(main);
-    const QByteArray directory = main.dirCurrent->path();
+    parts_.steps.minimiseOnLaunch();
+    const QByteArray directory = parts_.dirCurrent->path();
     for (int row = 0; row < list.count(); ++row) {
         if (isRowSelected(list, row) && !startEditor(joinPath(directory, list.name(row)))) {
             showEditorFailure();

@@ -1,15 +1,34 @@
 #pragma once
 
-#include "app/ProgramContext.h"
-
 #include <QByteArray>
 
+#include <functional>
+#include <utility>
+
 namespace pelkora {
+
+class CommandRunner;
+class DirectoryListView;
+class FileListView;
+class LaunchSteps;
+class Options;
+struct ProgramState;
 
 // Opening files in the editor named in the Preferences window.
 class EditorLaunch {
 public:
-    explicit EditorLaunch(ProgramContext context) : context_(context) {}
+    struct Parts {
+        DirectoryListView *dirCurrent;
+        FileListView *fleMultipleCurrent;
+        const ProgramState &state;  // the current file path
+        const Options &options;     // the editor
+        CommandRunner &commands;
+        const LaunchSteps &steps;
+        // Shows a file in the preview pane again, as it reads now.
+        std::function<void(const QByteArray &path)> showPreview;
+    };
+
+    explicit EditorLaunch(Parts parts) : parts_(std::move(parts)) {}
 
     // A mouse button on fleCurrent (1 left, 2 right): the right button opens
     // the current file path, asking first when the file is read-only.
@@ -23,7 +42,7 @@ private:
     bool startEditor(const QByteArray &path);
     void showEditorFailure();
 
-    ProgramContext context_;
+    Parts parts_;
 };
 
 } // namespace pelkora

@@ -1,51 +1,48 @@
 #include "launcher/FileLaunch.h"
 
-#include "app/MainWindow.h"
+#include "launcher/LaunchSteps.h"
+#include "launcher/SelectedRows.h"
+#include "platform/ShellLauncher.h"
+#include "state/Paths.h"
 #include "ui/DirectoryListView.h"
 #include "ui/FileListView.h"
 #include "ui/PathPanel.h"
-#include "state/Paths.h"
-#include "launcher/LaunchSteps.h"
-#include "platform/ShellLauncher.h"
 
 namespace pelkora {
 
 void FileLaunch::launchFile(const QByteArray &path)
 {
-    MainWindow &main = context_.main;
-    main.pnlPath->setCaption(displayPath(path));
-    const int result = context_.services.shell.shellLaunch(path);
-    minimiseOnLaunch(main);
-    reportShellResult(context_, result);
+    parts_.pnlPath->setCaption(displayPath(path));
+    const int result = parts_.shell.shellLaunch(path);
+    parts_.steps.minimiseOnLaunch();
+    parts_.steps.reportShellResult(result);
 }
 
 void FileLaunch::singleFileLaunch()
 {
-    MainWindow &main = context_.main;
-    const QByteArray directory = main.dirCurrent->path();
-    if (!makeDirectoryCurrent(directory)) {
+    const QByteArray directory = parts_.dirCurrent->path();
+    if (!parts_.steps.makeDirectoryCurrent(directory)) {
         // The single launch has always carried this misspelt title.
-        showExclamation(context_, kExecuteFailure, QStringLiteral("Pelkora - Applicastion Execution"));
+        parts_.steps.showExclamation(kExecuteFailure, QStringLiteral("Pelkora - Applicastion Execution"));
         return;
     }
-    launchFile(joinPath(directory, main.fleCurrent->currentItemName()));
+    launchFile(joinPath(directory, parts_.fleCurrent->currentItemName()));
 }
 
 void FileLaunch::multipleFileLaunch()
 {
-    MainWindow &main = context_.main;
-    FileListView &list = *main.fleMultipleCurrent;
+    FileListView &list = *parts_.fleMultipleCurrent;
     const int selected = selectedRowCount(list);
     if (selected > 1
-        && !askYesNo(context_, QStringLiteral("Do you really wish to execute all %1 programs").arg(selected),
-                     kLauncherTitle))
+        && !parts_.steps.askYesNo(QStringLiteral("Do you really wish to execute all %1 programs").arg(selected),
+                                  kLauncherTitle))
         return;
 
-    const QByteArray directory = main.dirCurrent->path();
+    const QByteArray directory = parts_.dirCurrent->path();
     // A directory that cannot be made current is reported; the files are
     // still tried by their full paths.
-    if (!makeDirectoryCurrent(directory))
-        showExclamation(context_, kExecuteFailure, kExecutionTitle);
+    if (!parts_.steps.makeDirectoryCurrent(directory))
+        parts_.steps.showExclamation(kExecuteFailure, kExecutionTitle);
     for (int row = 0; row < list.count(); ++row) {
         if (isRowSelected(list, row))
             launchFile(joinPath(directory, list.name(row)));

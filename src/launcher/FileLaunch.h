@@ -1,15 +1,28 @@
 #pragma once
 
-#include "app/ProgramContext.h"
-
 #include <QByteArray>
 
 namespace pelkora {
 
+class DirectoryListView;
+class FileListView;
+class LaunchSteps;
+class PathPanel;
+class ShellLauncher;
+
 // Opening the files of the two file lists through the shell.
 class FileLaunch {
 public:
-    explicit FileLaunch(ProgramContext context) : context_(context) {}
+    struct Parts {
+        DirectoryListView *dirCurrent;
+        FileListView *fleCurrent;
+        FileListView *fleMultipleCurrent;
+        PathPanel *pnlPath;
+        ShellLauncher &shell;
+        const LaunchSteps &steps;
+    };
+
+    explicit FileLaunch(Parts parts) : parts_(parts) {}
 
     // A double-click on fleCurrent: its file, from the directory list's path.
     void singleFileLaunch();
@@ -21,7 +34,7 @@ private:
     // Shows the path, opens it, minimises and reports the shell's result.
     void launchFile(const QByteArray &path);
 
-    ProgramContext context_;
+    Parts parts_;
 };
 
 } // namespace pelkora

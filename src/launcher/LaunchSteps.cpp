@@ -1,69 +1,56 @@
 #include "launcher/LaunchSteps.h"
 
-#include "app/MainWindow.h"
+#include "platform/CurrentDirectory.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ShellLauncher.h"
+#include "state/Options.h"
 
-#include <QAbstractItemView>
-#include <QCheckBox>
-
-#include <unistd.h>
+#include <QWidget>
 
 namespace pelkora {
 
-void minimiseOnLaunch(MainWindow &main)
+void LaunchSteps::minimiseOnLaunch() const
 {
-    if (main.chkMinimise->isChecked())
-        main.showMinimized();
+    if (parts_.options.minimiseOnLaunch())
+        parts_.mainWindow->showMinimized();
 }
 
-void restoreMainWindow(MainWindow &main)
+void LaunchSteps::restoreMainWindow() const
 {
-    main.showNormal();
+    parts_.mainWindow->showNormal();
 }
 
-void showExclamation(const ProgramContext &context, const QString &text, const QString &title)
+void LaunchSteps::showExclamation(const QString &text, const QString &title) const
 {
-    context.services.messages.show({text, title, MessageIcon::Exclamation, MessageButtons::Ok});
+    parts_.messages.show({text, title, MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
-bool askYesNo(const ProgramContext &context, const QString &text, const QString &title)
+bool LaunchSteps::askYesNo(const QString &text, const QString &title) const
 {
-    return context.services.messages.show({text, title, MessageIcon::Question, MessageButtons::YesNo})
-           == MessageAnswer::Yes;
+    return parts_.messages.show({text, title, MessageIcon::Question, MessageButtons::YesNo}) == MessageAnswer::Yes;
 }
 
-void reportShellResult(const ProgramContext &context, int result)
+void LaunchSteps::reportShellResult(int result) const
 {
     if (result > 32)
         return;
     if (result == ShellResult::NoAssociation) {
-        showExclamation(context, QStringLiteral("Unable to Locate an Application for this File Type"), kLauncherTitle);
-        restoreMainWindow(context.main);
+        showExclamation(QStringLiteral("Unable to Locate an Application for this File Type"), kLauncherTitle);
+        restoreMainWindow();
         return;
     }
-    showExclamation(context, QStringLiteral("Unable to Start this Application - \n\rError code = %1").arg(result),
+    showExclamation(QStringLiteral("Unable to Start this Application - \n\rError code = %1").arg(result),
                     QStringLiteral("Pelkora"));
 }
 
-bool makeDirectoryCurrent(const QByteArray &directory)
+bool LaunchSteps::makeDirectoryCurrent(const QByteArray &directory) const
 {
-    return !directory.isEmpty() && ::chdir(directory.constData()) == 0;
+    return !directory.isEmpty() && parts_.currentDirectory.change(directory);
 }
 
-int selectedRowCount(const QAbstractItemView &list)
+QByteArray LaunchSteps::currentDirectory() const
 {
-    return int(list.selectionModel()->selectedRows().size());
-}
-
-bool isRowSelected(const QAbstractItemView &list, int row)
-{
-    return list.selectionModel()->isRowSelected(row, list.rootIndex());
-}
-
-void deselectRow(QAbstractItemView &list, int row)
-{
-    list.selectionModel()->select(list.model()->index(row, 0, list.rootIndex()), QItemSelectionModel::Deselect);
+    return parts_.currentDirectory.path();
 }
 
 } // namespace pelkora

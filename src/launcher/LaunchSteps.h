@@ -1,42 +1,54 @@
 #pragma once
 
-#include "app/ProgramContext.h"
-
 #include <QByteArray>
 #include <QString>
 
-class QAbstractItemView;
+class QWidget;
 
 namespace pelkora {
 
-class MainWindow;
+class CurrentDirectory;
+class MessageBoxes;
+class Options;
 
 // Titles and texts the launch actions share.
 inline const QString kLauncherTitle = QStringLiteral("Pelkora - Application Launcher");
 inline const QString kExecutionTitle = QStringLiteral("Pelkora - Application Execution");
 inline const QString kExecuteFailure = QStringLiteral("Unable to Execute this Application");
 
-// Minimises the main window when Minimise on Launch is checked.
-void minimiseOnLaunch(MainWindow &main);
-void restoreMainWindow(MainWindow &main);
+// The steps every launch shares: the main window minimised and brought back,
+// the boxes it shows, the directory a program starts in.
+class LaunchSteps {
+public:
+    struct Parts {
+        QWidget *mainWindow;
+        const Options &options;  // Minimise on Launch
+        MessageBoxes &messages;
+        CurrentDirectory &currentDirectory;
+    };
 
-// Shows an OK box with the exclamation icon.
-void showExclamation(const ProgramContext &context, const QString &text, const QString &title);
+    explicit LaunchSteps(Parts parts) : parts_(parts) {}
 
-// Asks a Yes/No question with the question icon; true on Yes.
-bool askYesNo(const ProgramContext &context, const QString &text, const QString &title);
+    // Minimises the main window when Minimise on Launch is checked.
+    void minimiseOnLaunch() const;
+    void restoreMainWindow() const;
 
-// Reports a shell result the way every launch does: above 32 nothing, 31 "no
-// application" (and the window back to normal), anything else as an error
-// code, with the window left as it is.
-void reportShellResult(const ProgramContext &context, int result);
+    // Shows an OK box with the exclamation icon.
+    void showExclamation(const QString &text, const QString &title) const;
+    // Asks a Yes/No question with the question icon; true on Yes.
+    bool askYesNo(const QString &text, const QString &title) const;
 
-// Makes a directory the process's current directory; false when it cannot.
-bool makeDirectoryCurrent(const QByteArray &directory);
+    // Reports a shell result the way every launch does: above 32 nothing, 31
+    // "no application" (and the window back to normal), anything else as an
+    // error code, with the window left as it is.
+    void reportShellResult(int result) const;
 
-// Selected marks of a list, by row.
-int selectedRowCount(const QAbstractItemView &list);
-bool isRowSelected(const QAbstractItemView &list, int row);
-void deselectRow(QAbstractItemView &list, int row);
+    // Makes a directory the process's current directory; false when it cannot.
+    bool makeDirectoryCurrent(const QByteArray &directory) const;
+    QByteArray currentDirectory() const;
+
+private:
+    Parts parts_;
+};
 
 } // namespace pelkora

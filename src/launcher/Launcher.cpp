@@ -1,14 +1,11 @@
 #include "launcher/Launcher.h"
 
-#include "app/MainWindow.h"
+#include "state/Options.h"
 #include "state/ProgramState.h"
 #include "ui/FileListView.h"
-#include "launcher/SelectionEditDialog.h"
-#include "prefs/PreferencesWindow.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -19,32 +16,36 @@ constexpr int kRightButton = 2;
 
 } // namespace
 
-Launcher::Launcher(ProgramContext context)
-    : context_(context), fileLaunch_(context), storedPrograms_(context), editorLaunch_(context)
+Launcher::Launcher(Parts parts)
+    : lstSelection_(parts.lstSelection), state_(parts.state), options_(parts.options),
+      steps_({parts.mainWindow, parts.options, parts.messages, parts.currentDirectory}),
+      fileLaunch_({parts.dirCurrent, parts.fleCurrent, parts.fleMultipleCurrent, parts.pnlPath, parts.shell, steps_}),
+      storedPrograms_({parts.lstSelection, parts.fleMultipleCurrent, parts.pnlPath, parts.state, parts.shell,
+                       parts.commands, parts.messages, parts.help, steps_}),
+      editorLaunch_({parts.dirCurrent, parts.fleMultipleCurrent, parts.state, parts.options, parts.commands, steps_,
+                     std::move(parts.showPreview)})
 {
-    MainWindow &main = context_.main;
-    connect(main.fleCurrent, &FileListView::itemDoubleClicked, this, [this] { fileLaunch_.singleFileLaunch(); });
-    connect(main.fleMultipleCurrent, &FileListView::itemDoubleClicked, this,
+    connect(parts.fleCurrent, &FileListView::itemDoubleClicked, this, [this] { fileLaunch_.singleFileLaunch(); });
+    connect(parts.fleMultipleCurrent, &FileListView::itemDoubleClicked, this,
             [this] { fileLaunch_.multipleFileLaunch(); });
-    connect(main.fleCurrent, &FileListView::rightButtonPressed, this,
+    connect(parts.fleCurrent, &FileListView::rightButtonPressed, this,
             [this] { editorLaunch_.singleFileEditor(kRightButton); });
-    connect(main.fleMultipleCurrent, &FileListView::rightButtonPressed, this,
+    connect(parts.fleMultipleCurrent, &FileListView::rightButtonPressed, this,
             [this] { editorLaunch_.multipleFileEditor(kRightButton); });
-    connect(main.lstSelection, &QListWidget::itemDoubleClicked, this, [this] { storedPrograms_.launch(); });
-    main.lstSelection->viewport()->installEventFilter(this);
-    connect(main.cmdAdd, &QPushButton::clicked, this, [this] { storedPrograms_.add(); });
-    connect(main.cmdClear, &QPushButton::clicked, this, [this] { storedPrograms_.clear(); });
-    connect(main.cmdEdit, &QPushButton::clicked, this,
-            [this] { editSelectedEntries(context_, [this] { sortSelectionList(); }); });
-    connect(main.mnuFileItem[0], &QAction::triggered, this, &Launcher::execute);
-    connect(main.mnuFileItem[1], &QAction::triggered, this, &Launcher::edit);
+    connect(lstSelection_, &QListView::doubleClicked, this, [this] { storedPrograms_.launch(); });
+    lstSelection_->viewport()->installEventFilter(this);
+    connect(parts.cmdAdd, &QPushButton::clicked, this, [this] { storedPrograms_.add(); });
+    connect(parts.cmdClear, &QPushButton::clicked, this, [this] { storedPrograms_.clear(); });
+    connect(parts.cmdEdit, &QPushButton::clicked, this, [this] { storedPrograms_.edit(); });
+    connect(parts.mnuExecute, &QAction::triggered, this, &Launcher::execute);
+    connect(parts.mnuEdit, &QAction::triggered, this, &Launcher::edit);
 }
 
 bool Launcher::eventFilter(QObject *watched, QEvent *event)
 {
     // Only the left button's double-click launches; another button's second
     // press does nothing more than its first.
-    if (watched == context_.main.lstSelection->viewport() && event->type() == QEvent::MouseButtonDblClick)
+    if (watched == lstSelection_->viewport() && event->type() == QEvent::MouseButtonDblClick)
         return static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton;
     return QObject::eventFilter(watched, event);
 }
@@ -54,16 +55,11 @@ void Launcher::sortSelectionList()
     storedPrograms_.sortSelectionList();
 }
 
-bool Launcher::multipleSelection() const
-{
-    return context_.preferences.chkMultiSelect->isChecked();
-}
-
 void Launcher::execute()
 {
-    if (context_.state.lastListClicked == QLatin1String("Selection"))
+    if (state_.lastListClicked == QLatin1String("Selection"))
         storedPrograms_.launch();
-    else if (multipleSelection())
+    else if (options_.multipleSelection())
         fileLaunch_.multipleFileLaunch();
     else
         fileLaunch_.singleFileLaunch();
@@ -71,7 +67,7 @@ void Launcher::execute()
 
 void Launcher::edit()
 {
-    if (multipleSelection())
+    if (options_.multipleSelection())
         editorLaunch_.multipleFileEditor(kRightButton);
     else
         editorLaunch_.singleFileEditor(kRightButton);

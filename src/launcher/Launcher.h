@@ -1,20 +1,61 @@
 #pragma once
 
-#include "app/ProgramContext.h"
 #include "launcher/EditorLaunch.h"
 #include "launcher/FileLaunch.h"
+#include "launcher/LaunchSteps.h"
 #include "launcher/StoredPrograms.h"
 
 #include <QObject>
 
+#include <functional>
+
+class QAction;
+class QListView;
+class QPushButton;
+class QWidget;
+
 namespace pelkora {
+
+class CommandRunner;
+class CurrentDirectory;
+class DirectoryListView;
+class FileListView;
+class HelpViewer;
+class MessageBoxes;
+class Options;
+class PathPanel;
+class ShellLauncher;
+struct ProgramState;
 
 // Opening files through the shell, the stored programs and the editor, wired
 // to the main window's lists, buttons and File menu.
 class Launcher final : public QObject {
     Q_OBJECT
 public:
-    explicit Launcher(ProgramContext context);
+    struct Parts {
+        QWidget *mainWindow;  // minimised on launch
+        DirectoryListView *dirCurrent;
+        FileListView *fleCurrent;
+        FileListView *fleMultipleCurrent;
+        QListView *lstSelection;
+        PathPanel *pnlPath;
+        QPushButton *cmdAdd;
+        QPushButton *cmdEdit;
+        QPushButton *cmdClear;
+        QAction *mnuExecute;  // File > Execute
+        QAction *mnuEdit;     // File > Edit
+        ProgramState &state;
+        const Options &options;
+        MessageBoxes &messages;
+        ShellLauncher &shell;
+        CommandRunner &commands;
+        HelpViewer &help;
+        CurrentDirectory &currentDirectory;
+        // Shows a file in the preview pane again, after its editor started.
+        std::function<void(const QByteArray &path)> showPreview;
+    };
+
+    explicit Launcher(Parts parts);
 
     // Sorts the stored programs by launch count and shows their descriptions.
     void sortSelectionList();
@@ -33,9 +74,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool multipleSelection() const;
-
-    ProgramContext context_;
+    QListView *lstSelection_;
+    const ProgramState &state_;
+    const Options &options_;
+    LaunchSteps steps_;
     FileLaunch fileLaunch_;
     StoredPrograms storedPrograms_;
     EditorLaunch editorLaunch_;

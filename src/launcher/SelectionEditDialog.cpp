@@ -1,21 +1,18 @@
 #include "launcher/SelectionEditDialog.h"
 
+#include "launcher/LaunchCountText.h"
+#include "state/Paths.h"
+#include "ui/CentreOnScreen.h"
 #include "ui/DialogButtons.h"
 #include "ui/HelpTopic.h"
-#include "ui/CentreOnScreen.h"
-#include "app/MainWindow.h"
 #include "ui/ProgramFont.h"
-#include "state/ProgramState.h"
 #include "ui/Twips.h"
-#include "state/Paths.h"
-#include "launcher/LaunchCountText.h"
 
 #include <QEvent>
 #include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
 #include <utility>
@@ -51,9 +48,9 @@ QString withoutQuotes(QString text)
 
 } // namespace
 
-SelectionEditDialog::SelectionEditDialog(ProgramContext context, SelectionEntry &entry, QWidget *parent)
+SelectionEditDialog::SelectionEditDialog(Parts parts, SelectionEntry &entry, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      context_(context), entry_(entry)
+      parts_(parts), entry_(entry)
 {
     setObjectName(QStringLiteral("frmEdit"));
     setWindowTitle(QStringLiteral("Selection Edit"));
@@ -81,7 +78,7 @@ SelectionEditDialog::SelectionEditDialog(ProgramContext context, SelectionEntry 
     connect(cmdOK, &QPushButton::clicked, this, &SelectionEditDialog::ok);
     connect(cmdCancel, &QPushButton::clicked, this, &SelectionEditDialog::reject);
     connect(cmdHelp, &QPushButton::clicked, this,
-            [this] { showHelpTopic(context_.state, context_.services.help, kHelpTopic); });
+            [this] { showHelpTopic(parts_.state, parts_.help, kHelpTopic); });
     txtDescription->setFocus();
 }
 
@@ -125,22 +122,6 @@ void SelectionEditDialog::ok()
     if (entry_.description.isEmpty())
         entry_.description = displayPath(entry_.path);
     accept();
-}
-
-void editSelectedEntries(ProgramContext context, const std::function<void()> &sortSelectionList)
-{
-    QListWidget *list = context.main.lstSelection;
-    for (int row = 0; row < list->count(); ++row) {
-        if (!list->item(row)->isSelected())
-            continue;
-        {
-            SelectionEditDialog dialog(context, context.state.selectionList.at(row), &context.main);
-            dialog.setWindowModality(Qt::WindowModal);
-            dialog.exec();
-        }
-        list->item(row)->setSelected(false);
-    }
-    sortSelectionList();
 }
 
 } // namespace pelkora

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "app/ProgramContext.h"
 #include "state/SelectionList.h"
 
 #include <QDialog>
-
-#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -13,12 +10,20 @@ class QPushButton;
 
 namespace pelkora {
 
+class HelpViewer;
+struct ProgramState;
+
 // frmEdit: changes one stored program. OK writes the four boxes back into
 // the entry; Cancel, Esc and the close box leave it as it was.
 class SelectionEditDialog final : public QDialog {
     Q_OBJECT
 public:
-    SelectionEditDialog(ProgramContext context, SelectionEntry &entry, QWidget *parent = nullptr);
+    struct Parts {
+        ProgramState &state;  // the help topic
+        HelpViewer &help;
+    };
+
+    SelectionEditDialog(Parts parts, SelectionEntry &entry, QWidget *parent = nullptr);
 
     QLabel *lblDescription = nullptr;
     QLineEdit *txtDescription = nullptr;
@@ -38,13 +43,9 @@ protected:
 private:
     void ok();
 
-    ProgramContext context_;
+    Parts parts_;
     SelectionEntry &entry_;
     QLineEdit *clickedInto_ = nullptr;  // the box a click has just entered
 };
-
-// The Edit button: one dialog for every selected entry in list order, each
-// item unselected once its dialog closes; then the sort.
-void editSelectedEntries(ProgramContext context, const std::function<void()> &sortSelectionList);
 
 } // namespace pelkora

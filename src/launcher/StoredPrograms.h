@@ -1,28 +1,54 @@
 #pragma once
 
-#include "app/ProgramContext.h"
 #include "state/SelectionList.h"
 
 #include <QByteArray>
 #include <QObject>
 
+class QListView;
+
 namespace pelkora {
 
-// The stored programs in lstSelection: click, Add, Clear, the sort and the
-// launch of the selected entries.
+class CommandRunner;
+class FileListView;
+class HelpViewer;
+class LaunchSteps;
+class MessageBoxes;
+class PathPanel;
+class ShellLauncher;
+struct ProgramState;
+
+// The stored programs, shown by lstSelection: click, Add, Edit, Clear, the
+// sort and the launch of the selected entries.
 class StoredPrograms final : public QObject {
     Q_OBJECT
 public:
-    explicit StoredPrograms(ProgramContext context);
+    struct Parts {
+        QListView *lstSelection;
+        FileListView *fleMultipleCurrent;
+        PathPanel *pnlPath;
+        // The stored programs, the list clicked last and the current file path.
+        ProgramState &state;
+        ShellLauncher &shell;
+        CommandRunner &commands;
+        MessageBoxes &messages;
+        HelpViewer &help;
+        const LaunchSteps &steps;
+    };
+
+    // Shows the stored programs in lstSelection.
+    explicit StoredPrograms(Parts parts);
 
     // A click on lstSelection, or its current item moved.
     void click();
     void add();
+    // One dialog for every selected entry in list order, each row unselected
+    // once its dialog closes; then the sort.
+    void edit();
     void clear();
     // Launches every selected entry in list order, then sorts.
     void launch();
-    // Sorts the entries by launch count and shows each one's description;
-    // lstSelection gets exactly one item per entry.
+    // Sorts the entries by launch count; the rows show the new order.
     void sortSelectionList();
 
 private:
@@ -32,9 +58,10 @@ private:
     void launchEntry(int index);
     // Starts an entry with parameters; false when it could not start.
     bool startWithParameters(const SelectionEntry &entry);
+    SelectionList &entries();
 
-    ProgramContext context_;
-    bool updating_ = false;  // item changes made here are no clicks
+    Parts parts_;
+    bool removing_ = false;  // a current row moved by Clear is no click
 };
 
 } // namespace pelkora

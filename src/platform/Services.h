@@ -11,6 +11,7 @@ class Clock;
 class ConfigFolder;
 class Volumes;
 class FileCalls;
+class CurrentDirectory;
 
 // The platform services the windows are built with: the Linux ones in the
 // program, fakes in tests.
@@ -24,6 +25,7 @@ struct Services {
     ConfigFolder &config;
     Volumes &volumes;
     FileCalls &files;
+    CurrentDirectory &currentDirectory;
 };
 
 } // namespace pelkora

@@ -13,7 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QRadioButton>
 #include <QSettings>
 
@@ -73,7 +73,7 @@ TEST_F(ConfigurationTest, FirstRunMakesAFreshListingFile)
 {
     EXPECT_EQ(read(listingPath()), "[LISTINGS]\r\nList Count=00\r\n");
     EXPECT_TRUE(fakes.messages.shown.empty());
-    EXPECT_EQ(main().lstSelection->count(), 0);
+    EXPECT_EQ(main().lstSelection->model()->rowCount(), 0);
     EXPECT_TRUE(main().chkDeletions->isChecked());
     EXPECT_TRUE(main().chkMinimise->isChecked());
     EXPECT_FALSE(main().chkHighBitFilter->isChecked());
@@ -127,7 +127,7 @@ TEST_F(ConfigurationTest, OptionsPositionAndStoredProgramsSurviveARestart)
     EXPECT_TRUE(state().saveFileTypes);
     EXPECT_EQ(main().pos(), QPoint(100, 200));
     EXPECT_EQ(state().selectionList.entries(), stored);
-    EXPECT_EQ(main().lstSelection->count(), 2);
+    EXPECT_EQ(main().lstSelection->model()->rowCount(), 2);
     EXPECT_TRUE(main().mnuSaveSettings->isChecked());
 }
 
@@ -362,7 +362,7 @@ TEST_F(ShortListing, KeepsTheDamagedFileAndWhatWasRead)
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
     EXPECT_EQ(read(listingPath() + QStringLiteral(".bad")), kBytes);
     EXPECT_EQ(read(listingPath()), freshListingBytes());
-    EXPECT_EQ(main().lstSelection->count(), 2);
+    EXPECT_EQ(main().lstSelection->model()->rowCount(), 2);
     EXPECT_FALSE(main().chkHighBitFilter->isChecked());
     EXPECT_TRUE(storedKeys().isEmpty());
     program->quitProgram();

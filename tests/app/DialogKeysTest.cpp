@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -74,7 +74,7 @@ TEST_F(DialogKeysTest, EnterPressesTheFocusedButtonAndF1TheHelpButton)
         {"frmEdit", [](MainWindow &m) { m.cmdEdit->click(); }, "cmdCancel", 4001},
         {"frmPreferences", [](MainWindow &m) { m.mnuPreferences->trigger(); }, "cmdCancelTab", 7001},
     };
-    state().selectionList.entries() = {{QStringLiteral("Tool"), "/bin/tool", QString(), 0}};
+    state().selectionList.setEntries({{QStringLiteral("Tool"), "/bin/tool", QString(), 0}});
     program->launcher().sortSelectionList();
     main().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
@@ -83,7 +83,8 @@ TEST_F(DialogKeysTest, EnterPressesTheFocusedButtonAndF1TheHelpButton)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.dialog);
         fakes.help.topics.clear();
-        main().lstSelection->item(0)->setSelected(true);
+        main().lstSelection->selectionModel()->select(main().lstSelection->model()->index(0, 0),
+                                                      QItemSelectionModel::Select);
         const bool checked = withDialog([&] { c.open(main()); }, [&](QDialog &dialog) {
             EXPECT_EQ(dialog.objectName(), QLatin1String(c.dialog));
             dialog.activateWindow();

@@ -1,6 +1,6 @@
 #include "ui/DirectoryListView.h"
 #include "ui/PathPanel.h"
-#include "platform/linux/PosixFiles.h"
+#include "platform/linux/PosixCurrentDirectory.h"
 
 #include "launcher/LauncherFixture.h"
 

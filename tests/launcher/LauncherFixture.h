@@ -7,7 +7,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QListWidget>
+#include <QListView>
 
 #include <vector>
 
@@ -78,21 +78,23 @@ protected:
     // Stored programs put in place as the listing file would, then sorted.
     void storeEntries(std::vector<SelectionEntry> entries)
     {
-        state().selectionList.entries() = std::move(entries);
+        state().selectionList.setEntries(std::move(entries));
         launcher().sortSelectionList();
     }
 
     void selectStored(std::initializer_list<int> rows)
     {
+        QListView *list = main().lstSelection;
         for (int row : rows)
-            main().lstSelection->item(row)->setSelected(true);
+            list->selectionModel()->select(list->model()->index(row, 0), QItemSelectionModel::Select);
     }
 
     std::vector<int> selectedStored()
     {
+        QListView *list = main().lstSelection;
         std::vector<int> rows;
-        for (int row = 0; row < main().lstSelection->count(); ++row) {
-            if (main().lstSelection->item(row)->isSelected())
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            if (list->selectionModel()->isRowSelected(row))
                 rows.push_back(row);
         }
         return rows;
@@ -100,9 +102,10 @@ protected:
 
     std::vector<QString> storedTexts()
     {
+        const QAbstractItemModel *model = main().lstSelection->model();
         std::vector<QString> texts;
-        for (int row = 0; row < main().lstSelection->count(); ++row)
-            texts.push_back(main().lstSelection->item(row)->text());
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts.push_back(model->index(row, 0).data().toString());
         return texts;
     }
 

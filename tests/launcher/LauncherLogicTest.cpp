@@ -9,11 +9,11 @@
 namespace pelkora {
 namespace {
 
-SelectionList listOf(std::initializer_list<std::pair<const char *, qint16>> entries)
+std::vector<SelectionEntry> listOf(std::initializer_list<std::pair<const char *, qint16>> entries)
 {
-    SelectionList list;
+    std::vector<SelectionEntry> list;
     for (const auto &[name, count] : entries)
-        list.append({QString::fromLatin1(name), QByteArray(name), QString(), count});
+        list.push_back({QString::fromLatin1(name), QByteArray(name), QString(), count});
     return list;
 }
 
@@ -28,7 +28,7 @@ QString order(const SelectionList &list)
 TEST(SelectionListSort, ExchangesAsTheStoredOrderExpects)
 {
     struct Case {
-        SelectionList list;
+        std::vector<SelectionEntry> entries;
         const char *sorted;
     };
     const Case cases[] = {
@@ -39,9 +39,11 @@ TEST(SelectionListSort, ExchangesAsTheStoredOrderExpects)
         {listOf({{"A", 1}, {"B", 2}, {"C", 2}, {"D", 3}}), "DCBA"},
         {listOf({}), ""},
     };
-    for (Case c : cases) {
-        c.list.sortByLaunchCount();
-        EXPECT_EQ(order(c.list), QString::fromLatin1(c.sorted));
+    for (const Case &c : cases) {
+        SelectionList list;
+        list.setEntries(c.entries);
+        list.sortByLaunchCount();
+        EXPECT_EQ(order(list), QString::fromLatin1(c.sorted));
     }
 }
 

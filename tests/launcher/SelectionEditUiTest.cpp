@@ -88,8 +88,8 @@ TEST_F(SelectionEditUiTest, OpensOnceForEverySelectedEntryFilledWithIt)
 
 TEST_F(SelectionEditUiTest, WithNothingSelectedOpensNoDialogButStillSorts)
 {
-    // Put in place unsorted, as nothing but the sort shows them.
-    state().selectionList.entries() = {entry("low", "/low", 1), entry("high", "/high", 7)};
+    // Put in place unsorted: only the sort orders them.
+    state().selectionList.setEntries({entry("low", "/low", 1), entry("high", "/high", 7)});
     EXPECT_EQ(runEdit({}), 0);
     EXPECT_EQ(storedTexts(), (std::vector<QString>{"high", "low"}));
 }
@@ -126,7 +126,7 @@ TEST_F(SelectionEditUiTest, OkStoresTheFieldsAsTyped)
         entries.push_back(entry("old", "/old", 0));
         steps.push_back(keepBox(c.step));
     }
-    state().selectionList.entries() = entries;
+    state().selectionList.setEntries(entries);
     launcher().sortSelectionList();
     for (int row = 0; row < int(entries.size()); ++row)
         selectStored({row});
@@ -140,7 +140,7 @@ TEST_F(SelectionEditUiTest, OkStoresTheFieldsAsTyped)
     EXPECT_EQ(state().selectionList.entries(), expected.entries());
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(boxes[i], QString::fromLatin1(cases[i].launchBox)) << i;
-    EXPECT_EQ(main().lstSelection->item(0)->text(), QStringLiteral("Huge"));
+    EXPECT_EQ(main().lstSelection->model()->index(0, 0).data().toString(), QStringLiteral("Huge"));
 }
 
 TEST_F(SelectionEditUiTest, CancelEscapeAndTheCloseBoxLeaveTheEntry)

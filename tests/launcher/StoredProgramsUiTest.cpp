@@ -1,5 +1,5 @@
 #include "ui/PathPanel.h"
-#include "platform/linux/PosixFiles.h"
+#include "platform/linux/PosixCurrentDirectory.h"
 
 #include "launcher/LauncherFixture.h"
 
@@ -70,7 +70,7 @@ TEST_F(StoredProgramsUiTest, AddStoresTheChosenFileAsANewSelectedEntry)
     EXPECT_EQ(state().selectionList.at(1), (SelectionEntry{text(tree.path("edit")), tree.path("edit"), QString(), 0}));
     EXPECT_EQ(storedTexts(), (std::vector<QString>{"old", text(tree.path("edit"))}));
     EXPECT_EQ(selectedStored(), (std::vector<int>{0, 1}));
-    EXPECT_EQ(main().lstSelection->currentRow(), 1);
+    EXPECT_EQ(main().lstSelection->currentIndex().row(), 1);
     EXPECT_EQ(state().lastListClicked, QStringLiteral("Selection"));
     EXPECT_EQ(main().pnlPath->caption(), text(tree.path("edit")));
 }
@@ -114,7 +114,7 @@ TEST_F(StoredProgramsUiTest, AddStopsAtAHundredEntries)
     state().lastListClicked = QStringLiteral("Multiple");
     add();
     EXPECT_EQ(state().selectionList.count(), 100);
-    EXPECT_EQ(main().lstSelection->count(), 100);
+    EXPECT_EQ(main().lstSelection->model()->rowCount(), 100);
     EXPECT_EQ(state().selectionList.at(99).path, tree.path("one.txt"));
     EXPECT_EQ(shown(), (std::vector<MessageRequest>{fullBox()}));
     EXPECT_EQ(selectedFiles(), (std::vector<QByteArray>{"three.txt", "two.txt"}));
@@ -125,7 +125,7 @@ TEST_F(StoredProgramsUiTest, AddRefusesAPathTheListingFileCannotHold)
     clickFile("say\"hi\".txt");
     add();
     EXPECT_EQ(state().selectionList.count(), 0);
-    EXPECT_EQ(main().lstSelection->count(), 0);
+    EXPECT_EQ(main().lstSelection->model()->rowCount(), 0);
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown()[0].icon, MessageIcon::Exclamation);
     EXPECT_TRUE(shown()[0].text.contains(text(tree.path("say\"hi\".txt"))));
@@ -198,6 +198,7 @@ TEST_F(StoredProgramsUiTest, EntriesWithParametersStartByTheirPathInTheirOwnDire
     EXPECT_EQ(fakes.commands.started[0].workingDirectory, tree.path("apps"));
     EXPECT_EQ(fakes.shell.launched, (std::vector<QByteArray>{tree.path("one.txt")}));
     EXPECT_EQ(currentWorkingDirectory(), tree.path());
+    EXPECT_EQ(fakes.currentDirectory.changes, (std::vector<QByteArray>{tree.path("apps"), tree.path()}));
     EXPECT_TRUE(shown().empty());
 }
 

@@ -3,6 +3,8 @@
 #include "platform/Clock.h"
 #include "platform/CommandRunner.h"
 #include "platform/ConfigFolder.h"
+#include "platform/CurrentDirectory.h"
+#include "platform/linux/PosixCurrentDirectory.h"
 #include "platform/linux/PosixFileCalls.h"
 #include "platform/HelpViewer.h"
 #include "platform/MessageBoxes.h"
@@ -179,6 +181,22 @@ private:
     std::map<int, std::string> names;
 };
 
+// Records every change of directory and really makes it, as the launches'
+// tests look at the process's own current directory.
+class FakeCurrentDirectory final : public CurrentDirectory {
+public:
+    QByteArray path() const override { return real.path(); }
+    bool change(const QByteArray &directory) override
+    {
+        changes.push_back(directory);
+        return real.change(directory);
+    }
+    std::vector<QByteArray> changes;
+
+private:
+    PosixCurrentDirectory real;
+};
+
 // Every fake, bundled as the windows take them.
 struct FakeServices {
     FakeMessageBoxes messages;
@@ -190,8 +208,12 @@ struct FakeServices {
     FakeConfigFolder config;
     FakeVolumes volumes;
     FakeFileCalls files;
+    FakeCurrentDirectory currentDirectory;
 
-    Services services() { return {messages, shell, commands, help, owner, clock, config, volumes, files}; }
+    Services services()
+    {
+        return {messages, shell, commands, help, owner, clock, config, volumes, files, currentDirectory};
+    }
 };
 
 } // namespace pelkora::testing

@@ -7,6 +7,7 @@
 #include "platform/linux/GioShellLauncher.h"
 #include "platform/linux/HelpWindow.h"
 #include "platform/linux/PosixCommandRunner.h"
+#include "platform/linux/PosixCurrentDirectory.h"
 #include "platform/linux/ProcVolumes.h"
 #include "platform/linux/QtMessageBoxes.h"
 #include "platform/Services.h"
@@ -19,7 +20,7 @@ public:
     LinuxServices() : shell_(commands_) {}
     Services services()
     {
-        return {messages_, shell_, commands_, help_, owner_, clock_, config_, volumes_, files_};
+        return {messages_, shell_, commands_, help_, owner_, clock_, config_, volumes_, files_, currentDirectory_};
     }
 
 private:
@@ -32,6 +33,7 @@ private:
     XdgConfigFolder config_;
     ProcVolumes volumes_;
     PosixFileCalls files_;
+    PosixCurrentDirectory currentDirectory_;
 };
 
 } // namespace pelkora

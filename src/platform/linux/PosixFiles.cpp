@@ -1,7 +1,6 @@
 #include "platform/linux/PosixFiles.h"
 
 #include <cerrno>
-#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,17 +37,6 @@ bool writeFully(int fd, const void *data, size_t size)
 bool readFully(int fd, void *data, size_t size)
 {
     return transferAll(fd, static_cast<char *>(data), size, ::read);
-}
-
-QByteArray currentWorkingDirectory()
-{
-    std::vector<char> buffer(4096);
-    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
-        if (errno != ERANGE || buffer.size() > (1 << 20))
-            return QByteArrayLiteral("/");
-        buffer.resize(buffer.size() * 2);
-    }
-    return QByteArray(buffer.data());
 }
 
 RegularFile RegularFile::open(const QByteArray &path)

@@ -36,7 +36,4 @@ private:
 bool writeFully(int fd, const void *data, size_t size);
 bool readFully(int fd, void *data, size_t size);
 
-// The process's current directory, as bytes; "/" when it cannot be read.
-QByteArray currentWorkingDirectory();
-
 } // namespace pelkora
