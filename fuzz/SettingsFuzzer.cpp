@@ -57,9 +57,9 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
                                                           QFile::encodeName(harness->files.path()), [] {});
     harness->program->startUp();
     pelkora::Program &p = *harness->program;
-    const pelkora::ProgramContext context{p.mainWindow(), p.preferences(), p.state(), p.browser(),
-                                          harness->fakes.services()};
-    harness->settings = std::make_unique<pelkora::StoredSettings>(context, p.layouts());
+    harness->settings = std::make_unique<pelkora::StoredSettings>(
+        pelkora::SettingsControls{p.mainWindow(), p.preferences(), p.browser(), p.layouts(), p.optionBindings()},
+        p.state());
     return 0;
 }
 

@@ -38,15 +38,15 @@ QString Configuration::settingsFilePath(const QString &folder)
     return folder + QStringLiteral("/Pelkora.conf");
 }
 
-Configuration::Configuration(ProgramContext context, ScreenLayouts &layouts, const OptionBindings &options)
-    : context_(context), store_(settingsFilePath(context.services.config.path()), context.services.files),
-      settings_(context, layouts, options)
+Configuration::Configuration(SettingsControls controls, ProgramState &state, Services services)
+    : state_(state), services_(services), saveSettingsMark_(*controls.main.mnuSaveSettings),
+      store_(settingsFilePath(services.config.path()), services.files), settings_(controls, state)
 {
 }
 
 bool Configuration::readListingFile()
 {
-    const QString path = context_.state.listingFilePath;
+    const QString path = state_.listingFilePath;
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         resetConfiguration();
@@ -59,7 +59,7 @@ bool Configuration::readListingFile()
         fault_ = QStringLiteral("%1 cannot be read.").arg(path);
         return false;
     }
-    const bool whole = readListing(bytes, context_.state.selectionList);
+    const bool whole = readListing(bytes, state_.selectionList);
     if (!whole)
         fault_ = QStringLiteral("%1 does not hold a list the program can read.").arg(path);
     return whole;
@@ -81,16 +81,16 @@ bool Configuration::loadSettings()
 
 void Configuration::saveAllSettings()
 {
-    if (!context_.main.mnuSaveSettings->isChecked())
+    if (!saveSettingsMark_.isChecked())
         return;
-    const QByteArray listing = listingBytes(context_.state.selectionList.entries());
+    const QByteArray listing = listingBytes(state_.selectionList.entries());
     if (listing.size() > kMaxListingBytes) {
         return reportSaveFailure(QStringLiteral("The stored programs need more than the %1 MiB a listing file may "
                                                 "hold. Nothing was saved; the stored programs and the options keep "
                                                 "what was saved before.")
                                      .arg(kMaxListingBytes >> 20));
     }
-    const FileReplacement programs = replaceFile(context_.services.files, context_.state.listingFilePath, listing);
+    const FileReplacement programs = replaceFile(services_.files, state_.listingFilePath, listing);
     if (programs.outcome == FileReplacement::Unchanged) {
         return reportSaveFailure(programs.reason
                                  + QStringLiteral(". Nothing was saved; the stored programs and the options keep "
@@ -118,13 +118,13 @@ void Configuration::saveAllSettings()
 
 void Configuration::reportSaveFailure(const QString &what)
 {
-    context_.services.messages.show({QStringLiteral("Unable to Save the Settings - ") + QStringLiteral("\r\n") + what,
+    services_.messages.show({QStringLiteral("Unable to Save the Settings - ") + QStringLiteral("\r\n") + what,
                                      QStringLiteral("Pelkora - Settings"), MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
 void Configuration::resetConfiguration()
 {
-    replaceFile(context_.services.files, context_.state.listingFilePath, freshListingBytes());
+    replaceFile(services_.files, state_.listingFilePath, freshListingBytes());
     settings_.clear(store_);
     store_.commit();
 }
@@ -133,14 +133,14 @@ void Configuration::handleCorruptConfiguration()
 {
     // Kept aside before the message, so a quit while it is open saves beside
     // the damaged file, not over it.
-    const QString kept = keepAside(context_.services.files, context_.state.listingFilePath);
+    const QString kept = keepAside(services_.files, state_.listingFilePath);
     QString keptSettings;
     if (store_.readFailed()) {
         keptSettings = QStringLiteral(" The settings file was kept as %1.")
-                           .arg(keepAside(context_.services.files, store_.filePath()));
+                           .arg(keepAside(services_.files, store_.filePath()));
         store_.startAfresh();
     }
-    context_.services.messages.show(
+    services_.messages.show(
         {QStringLiteral("The Configuration File is Corrupt - ") + QStringLiteral("\r\n") + fault_
              + QStringLiteral(" The listing file was kept as %1, a fresh one was made and the stored options were "
                               "deleted.%2 The stored programs and options read before the fault keep their values "

@@ -1,21 +1,20 @@
 #pragma once
 
-#include "app/ProgramContext.h"
 #include "app/SettingsStore.h"
 #include "app/StoredSettings.h"
+#include "platform/Services.h"
 
 #include <QString>
 
-namespace pelkora {
+class QAction;
 
-class OptionBindings;
-class ScreenLayouts;
+namespace pelkora {
 
 // The two stores of the program: the options in Pelkora.conf and the stored
 // programs in the listing file Pelkora.ini, both in the configuration folder.
 class Configuration {
 public:
-    Configuration(ProgramContext context, ScreenLayouts &layouts, const OptionBindings &options);
+    Configuration(SettingsControls controls, ProgramState &state, Services services);
 
     // Fills the stored programs from the listing file, making a fresh file
     // when there is none; false when the file is corrupt or cannot be read.
@@ -40,7 +39,9 @@ private:
     // "Unable to Save the Settings - " and what was saved and what was not.
     void reportSaveFailure(const QString &what);
 
-    ProgramContext context_;
+    ProgramState &state_;
+    Services services_;
+    QAction &saveSettingsMark_;  // "Save Settings on Exit"
     SettingsStore store_;
     StoredSettings settings_;
     QString fault_;  // what the last failed read found, for the message

@@ -57,7 +57,6 @@ void Program::startUp()
                         [&m] { return m.mnuQuarter->isChecked(); }},
         state_, *options_);
     browser_->start(startDirectory_);
-    const ProgramContext context{*main_, *preferences_, state_, *browser_, services_};
     optionMirroring_ = std::make_unique<OptionMirroring>(*optionBindings_, *browser_, state_);
     createPreferencesDialog();
     titleClock_ = std::make_unique<TitleClock>(TitleClock::Parts{*preferences_, *main_, state_, services_.clock});
@@ -97,7 +96,8 @@ void Program::startUp()
     clockTick();
 
     state_.listingFilePath = Configuration::listingFilePath(services_.config.path());
-    configuration_ = std::make_unique<Configuration>(context, *layouts_, *optionBindings_);
+    configuration_ = std::make_unique<Configuration>(
+        SettingsControls{*main_, *preferences_, *browser_, *layouts_, *optionBindings_}, state_, services_);
     readConfiguration();
     launcher_->sortSelectionList();
     applyScreenSizeFromMarks();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/ProgramContext.h"
 #include "state/ProgramState.h"
 #include "platform/Services.h"
 
@@ -46,12 +45,10 @@ public:
     PreferencesWindow &preferences() { return *preferences_; }
     ProgramState &state() { return state_; }
     Browser &browser() { return *browser_; }
-    PreferencesDialog &preferencesDialog() { return *preferencesDialog_; }
     TitleClock &titleClock() { return *titleClock_; }
     ScreenLayouts &layouts() { return *layouts_; }
-    Configuration &configuration() { return *configuration_; }
+    const OptionBindings &optionBindings() const { return *optionBindings_; }
     Launcher &launcher() { return *launcher_; }
-    FileOperations &fileOperations() { return *fileOperations_; }
     bool ended() const { return ended_; }
 
 private:

@@ -101,10 +101,9 @@ QString optionText(std::span<QRadioButton *const> group)
 
 } // namespace
 
-StoredSettings::StoredSettings(ProgramContext context, ScreenLayouts &layouts, const OptionBindings &options)
-    : context_(context), layouts_(layouts)
+StoredSettings::StoredSettings(SettingsControls controls, ProgramState &state) : controls_(controls), state_(state)
 {
-    for (const BoundOption &option : options.all()) {
+    for (const BoundOption &option : controls_.options.all()) {
         const OptionBinding &binding = option.binding;
         if (binding.key == QLatin1String(OptionBindings::kScreenSize))
             addScreenSize();
@@ -138,16 +137,16 @@ void StoredSettings::addOption(const OptionBinding &b)
 
 void StoredSettings::addScreenSize()
 {
-    MainWindow &m = context_.main;
+    MainWindow &m = controls_.main;
     settings_.push_back({QLatin1String(OptionBindings::kScreenSize),
                          [this](const QString &text) {
                              // Only the exact letters count; anything else changes nothing.
                              if (text == QLatin1String("F"))
-                                 layouts_.fullScreen();
+                                 controls_.layouts.fullScreen();
                              else if (text == QLatin1String("H"))
-                                 layouts_.halfScreen();
+                                 controls_.layouts.halfScreen();
                              else if (text == QLatin1String("Q"))
-                                 layouts_.quarterScreen();
+                                 controls_.layouts.quarterScreen();
                              return true;
                          },
                          [&m]() -> std::optional<QString> {
@@ -163,9 +162,9 @@ void StoredSettings::addScreenSize()
 
 void StoredSettings::addFileTypes(const OptionBinding &binding)
 {
-    PreferencesWindow &p = context_.preferences;
-    ProgramState &state = context_.state;
-    Browser &browser = context_.browser;
+    PreferencesWindow &p = controls_.preferences;
+    ProgramState &state = state_;
+    Browser &browser = controls_.browser;
     QLineEdit *text = binding.text;
     settings_.push_back({binding.key,
                          [&, text](const QString &value) {
@@ -185,8 +184,8 @@ void StoredSettings::addFileTypes(const OptionBinding &binding)
 
 void StoredSettings::addWindowPlace()
 {
-    MainWindow &m = context_.main;
-    ProgramState &state = context_.state;
+    MainWindow &m = controls_.main;
+    ProgramState &state = state_;
     settings_.push_back({QStringLiteral("Position Left"),
                          [&](const QString &text) {
                              const std::optional<float> read = positionNumber(text);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/ProgramContext.h"
-
 #include <QString>
 
 #include <functional>
@@ -10,17 +8,30 @@
 
 namespace pelkora {
 
+class Browser;
+class MainWindow;
 class OptionBindings;
+class PreferencesWindow;
 class ScreenLayouts;
 class SettingsStore;
 struct OptionBinding;
+struct ProgramState;
+
+// What the stored settings are read from and applied to.
+struct SettingsControls {
+    MainWindow &main;
+    PreferencesWindow &preferences;
+    Browser &browser;
+    ScreenLayouts &layouts;
+    const OptionBindings &options;
+};
 
 // The 27 stored settings: the bound options in their order, then where the
 // window stands; how each is read when saved and applied when loaded, in
 // the one order they are loaded, saved and cleared.
 class StoredSettings {
 public:
-    StoredSettings(ProgramContext context, ScreenLayouts &layouts, const OptionBindings &options);
+    StoredSettings(SettingsControls controls, ProgramState &state);
 
     // Applies every stored key to its controls, stopping at the first value
     // that cannot be applied: its key comes back (the keys before it keep
@@ -48,8 +59,8 @@ private:
     void addFileTypes(const OptionBinding &binding);
     void addWindowPlace();
 
-    ProgramContext context_;
-    ScreenLayouts &layouts_;
+    SettingsControls controls_;
+    ProgramState &state_;
     std::vector<Setting> settings_;
     bool startMinimised_ = false;
 };
