@@ -1,7 +1,7 @@
 #pragma once
 
-#include "state/ProgramState.h"
 #include "platform/Services.h"
+#include "state/ProgramState.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,6 @@
 #include "app/AboutBox.h"
-#include "ui/Twips.h"
-
 #include "support/ProgramFixture.h"
+#include "ui/Twips.h"
 
 #include <QAction>
 #include <QApplication>

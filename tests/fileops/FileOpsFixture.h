@@ -1,10 +1,9 @@
 #pragma once
 
+#include "fileops/FileOperations.h"
+#include "support/ProgramFixture.h"
 #include "ui/DirectoryListView.h"
 #include "ui/FileListView.h"
-#include "fileops/FileOperations.h"
-
-#include "support/ProgramFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>

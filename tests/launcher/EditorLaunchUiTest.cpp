@@ -1,6 +1,5 @@
-#include "prefs/PreferencesWindow.h"
-
 #include "launcher/LauncherFixture.h"
+#include "prefs/PreferencesWindow.h"
 
 #include <QAction>
 #include <QLineEdit>

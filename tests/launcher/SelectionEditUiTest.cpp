@@ -1,7 +1,6 @@
-#include "ui/Twips.h"
-#include "launcher/SelectionEditDialog.h"
-
 #include "launcher/LauncherFixture.h"
+#include "launcher/SelectionEditDialog.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QLabel>

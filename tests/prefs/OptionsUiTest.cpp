@@ -1,10 +1,9 @@
-#include "ui/FileListView.h"
 #include "browser/FileTypesDialog.h"
-#include "ui/PathPanel.h"
 #include "prefs/PreferencesDialog.h"
 #include "prefs/TitleClock.h"
-
 #include "support/ProgramFixture.h"
+#include "ui/FileListView.h"
+#include "ui/PathPanel.h"
 
 #include <QAction>
 #include <QCheckBox>
