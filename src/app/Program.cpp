@@ -55,7 +55,7 @@ void Program::startUp()
         BrowserControls{m.drvCurrent, m.dirCurrent, m.fleCurrent, m.fleMultipleCurrent, m.pnlPath,
                         {m.picDisplay, m.txtDisplay2, m.txtDisplay3}, m.mnuMultiSelect,
                         [&m] { return m.mnuQuarter->isChecked(); }},
-        state_, *options_);
+        state_, *options_, services_.fileReader);
     browser_->start(startDirectory_);
     optionMirroring_ = std::make_unique<OptionMirroring>(*optionBindings_, *browser_, state_);
     createPreferencesDialog();
@@ -81,11 +81,7 @@ void Program::startUp()
         .commands = services_.commands,
         .help = services_.help,
         .currentDirectory = services_.currentDirectory,
-        .showPreview =
-            [this](const QByteArray &path) {
-                fileViewer({main_->picDisplay, main_->txtDisplay2, main_->txtDisplay3}, path, state_.wordWrapOff,
-                           options_->highBitFilter());
-            },
+        .showPreview = [this](const QByteArray &path) { browser_->fileViewer(path); },
     });
     fileOperations_ = std::make_unique<FileOperations>(
         FileOperationControls{main_.get(), main_->mnuDeleteFile, main_->mnuReName, main_->mnuNewFile,

@@ -13,8 +13,8 @@
 
 namespace pelkora {
 
-Browser::Browser(BrowserControls controls, ProgramState &state, const Options &options)
-    : controls_(std::move(controls)), state_(state), options_(options)
+Browser::Browser(BrowserControls controls, ProgramState &state, const Options &options, FileReader &reader)
+    : controls_(std::move(controls)), state_(state), options_(options), viewer_(controls_.preview, reader)
 {
     connect(controls_.drvCurrent, &DriveList::driveChanged, this, &Browser::driveChange);
     connect(controls_.dirCurrent, &DirectoryListView::pathChanged, this, [this](const QByteArray &path) {
@@ -75,16 +75,22 @@ void Browser::showSelectedFile(FileListView *list)
     controls_.pnlPath->setCaption(displayPath(state_.currentFilePath));
     pane.txtDisplay3->setPlainText(QString());
     pane.txtDisplay2->setPlainText(QString());
+    viewer_.cancel();
 
     // The rule looks at the path's last three characters, case-sensitively.
     const QByteArray ending = state_.currentFilePath.right(3);
     if (ending == "bmp" || ending == "ico" || ending == "wmf") {
-        showPicture(pane, state_.currentFilePath);
+        viewer_.showPicture(state_.currentFilePath);
         return;
     }
     const bool executable = ending == "exe" || ending == "com";
     if (!executable || options_.displayExecutableFiles())
-        fileViewer(pane, state_.currentFilePath, state_.wordWrapOff, options_.highBitFilter());
+        fileViewer(state_.currentFilePath);
+}
+
+void Browser::fileViewer(const QByteArray &path)
+{
+    viewer_.showText(path, state_.wordWrapOff, options_.highBitFilter());
 }
 
 void Browser::switchFileList()
@@ -99,8 +105,10 @@ void Browser::switchFileList()
     syncFileList();
     showSelectedFile(shown);
     controls_.mnuMultiSelect->setChecked(multiple);
-    if (multiple)
+    if (multiple) {
+        viewer_.cancel();
         (state_.wordWrapOff ? controls_.preview.txtDisplay3 : controls_.preview.txtDisplay2)->setPlainText(QString());
+    }
 }
 
 } // namespace pelkora

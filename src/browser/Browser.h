@@ -14,6 +14,7 @@ namespace pelkora {
 
 class DirectoryListView;
 class DriveList;
+class FileReader;
 class FileListView;
 class Options;
 class PathPanel;
@@ -36,7 +37,7 @@ struct BrowserControls {
 class Browser final : public QObject {
     Q_OBJECT
 public:
-    Browser(BrowserControls controls, ProgramState &state, const Options &options);
+    Browser(BrowserControls controls, ProgramState &state, const Options &options, FileReader &reader);
 
     // Shows the start directory in every list with the lists' initial flags.
     void start(const QByteArray &directory);
@@ -46,6 +47,8 @@ public:
     void driveChange(const QByteArray &directory);
     void syncFileList();
     void showSelectedFile(FileListView *list);
+    // Shows the file as text with the word wrap and filter in use.
+    void fileViewer(const QByteArray &path);
     void switchFileList();
 
 private:
@@ -55,6 +58,7 @@ private:
     BrowserControls controls_;
     ProgramState &state_;
     const Options &options_;
+    FileViewer viewer_;
 };
 
 } // namespace pelkora

@@ -3,7 +3,7 @@
 #include "browser/PreviewText.h"
 #include "browser/Windows1252.h"
 #include "picture/PictureDecoder.h"
-#include "platform/linux/PosixFiles.h"
+#include "platform/FileReader.h"
 #include "ui/PictureBox.h"
 
 #include <QPlainTextEdit>
@@ -20,6 +20,28 @@ PictureFormat formatOf(const QByteArray &path)
     return PictureFormat::Bitmap;
 }
 
+// These run on the reading thread: they touch no widget.
+PreviewResult readText(FileReader &reader, const QByteArray &path, bool highBitFilter)
+{
+    const std::unique_ptr<OpenFile> file = reader.open(path);
+    if (!file)
+        return {};
+    const std::optional<QByteArray> text =
+        gatherPreviewText([&file](char *data, qint64 size) { return file->read(data, size); }, highBitFilter);
+    if (!text)
+        return {};
+    return {previewDisplayText(*text), {}};
+}
+
+PreviewResult readPicture(FileReader &reader, const QByteArray &path)
+{
+    const std::unique_ptr<OpenFile> file = reader.open(path);
+    QByteArray bytes;
+    if (!file || !readWholeFile(*file, bytes, kMaxPictureFileBytes))
+        return {};
+    return {std::nullopt, decodePicture(bytes, formatOf(path))};
+}
+
 } // namespace
 
 QString previewDisplayText(const QByteArray &gathered)
@@ -31,37 +53,39 @@ QString previewDisplayText(const QByteArray &gathered)
     return lines.isValidUtf8() ? QString::fromUtf8(lines) : fromWindows1252(lines);
 }
 
-void fileViewer(const PreviewPane &pane, const QByteArray &path, bool wordWrapOff, bool highBitFilter)
+FileViewer::FileViewer(PreviewPane pane, FileReader &reader) : pane_(pane), reader_(reader) {}
+
+void FileViewer::showText(const QByteArray &path, bool wordWrapOff, bool highBitFilter)
 {
     if (path.endsWith('/'))
         return;
-    pane.picDisplay->hide();
-    QPlainTextEdit *inUse = wordWrapOff ? pane.txtDisplay3 : pane.txtDisplay2;
-    QPlainTextEdit *other = wordWrapOff ? pane.txtDisplay2 : pane.txtDisplay3;
+    pane_.picDisplay->hide();
+    QPlainTextEdit *inUse = wordWrapOff ? pane_.txtDisplay3 : pane_.txtDisplay2;
+    QPlainTextEdit *other = wordWrapOff ? pane_.txtDisplay2 : pane_.txtDisplay3;
     other->hide();
     inUse->show();
 
-    RegularFile file = RegularFile::open(path);
-    if (!file.isOpen())
-        return;
-    const std::optional<QByteArray> text =
-        gatherPreviewText([&file](char *data, qint64 size) { return file.read(data, size); }, highBitFilter);
-    if (text)
-        inUse->setPlainText(previewDisplayText(*text));
+    const auto read = [&reader = reader_, path, highBitFilter] { return readText(reader, path, highBitFilter); };
+    const auto show = [inUse](const PreviewResult &result) {
+        if (result.text)
+            inUse->setPlainText(*result.text);
+    };
+    const bool shown = background_.start(read, show);
+    // Never leave another file's text showing while this one is read.
+    if (!shown)
+        inUse->setPlainText(QString());
 }
 
-void showPicture(const PreviewPane &pane, const QByteArray &path)
+void FileViewer::showPicture(const QByteArray &path)
 {
-    pane.txtDisplay3->hide();
-    pane.txtDisplay2->hide();
-    pane.picDisplay->show();
-    QByteArray bytes;
-    RegularFile file = RegularFile::open(path);
-    if (!file.isOpen() || !file.readAll(bytes, kMaxPictureFileBytes)) {
-        pane.picDisplay->setPicture({});
-        return;
-    }
-    pane.picDisplay->setPicture(decodePicture(bytes, formatOf(path)));
+    pane_.txtDisplay3->hide();
+    pane_.txtDisplay2->hide();
+    pane_.picDisplay->show();
+    PictureBox *box = pane_.picDisplay;
+    const auto read = [&reader = reader_, path] { return readPicture(reader, path); };
+    const bool shown = background_.start(read, [box](const PreviewResult &result) { box->setPicture(result.picture); });
+    if (!shown)
+        box->setPicture({});
 }
 
 } // namespace pelkora

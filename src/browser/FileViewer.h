@@ -1,11 +1,14 @@
 #pragma once
 
+#include "browser/BackgroundPreview.h"
+
 #include <QByteArray>
 
 class QPlainTextEdit;
 
 namespace pelkora {
 
+class FileReader;
 class PictureBox;
 
 // The preview pane: one place, at most one of the three visible.
@@ -15,14 +18,30 @@ struct PreviewPane {
     QPlainTextEdit *txtDisplay3 = nullptr;  // both scroll bars, no wrapping
 };
 
-// Shows the file at path as text in the pane that wordWrapOff picks. A path
-// ending in "/" changes nothing; a file that cannot be read leaves the pane
-// with the text it has.
-void fileViewer(const PreviewPane &pane, const QByteArray &path, bool wordWrapOff, bool highBitFilter);
+// Shows files in the preview pane. The file is read in the background; a
+// read that is not done at once leaves the pane empty until it is, and
+// each new preview drops the one before.
+class FileViewer {
+public:
+    FileViewer(PreviewPane pane, FileReader &reader);
 
-// Shows a picture file in picDisplay, hiding the text panes; a file that
-// cannot be decoded shows an empty picture.
-void showPicture(const PreviewPane &pane, const QByteArray &path);
+    // Shows the file at path as text in the pane that wordWrapOff picks. A
+    // path ending in "/" changes nothing; a file that cannot be read leaves
+    // the pane with the text it has.
+    void showText(const QByteArray &path, bool wordWrapOff, bool highBitFilter);
+
+    // Shows a picture file in picDisplay, hiding the text panes; a file that
+    // cannot be decoded shows an empty picture.
+    void showPicture(const QByteArray &path);
+
+    // Drops the preview still being read, so that it never shows.
+    void cancel() { background_.cancel(); }
+
+private:
+    PreviewPane pane_;
+    FileReader &reader_;
+    BackgroundPreview background_;
+};
 
 // The text a pane shows for gathered preview bytes: UTF-8 when the bytes
 // are valid UTF-8, else Windows-1252.

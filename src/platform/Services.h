@@ -12,6 +12,7 @@ class ConfigFolder;
 class Volumes;
 class FileCalls;
 class CurrentDirectory;
+class FileReader;
 
 // The platform services the windows are built with: the Linux ones in the
 // program, fakes in tests.
@@ -26,6 +27,7 @@ struct Services {
     Volumes &volumes;
     FileCalls &files;
     CurrentDirectory &currentDirectory;
+    FileReader &fileReader;
 };
 
 } // namespace pelkora

@@ -4,6 +4,7 @@
 #include "platform/CommandRunner.h"
 #include "platform/ConfigFolder.h"
 #include "platform/CurrentDirectory.h"
+#include "platform/FileReader.h"
 #include "platform/HelpViewer.h"
 #include "platform/MessageBoxes.h"
 #include "platform/OwnerNames.h"
@@ -12,13 +13,18 @@
 #include "platform/Volumes.h"
 #include "platform/linux/PosixCurrentDirectory.h"
 #include "platform/linux/PosixFileCalls.h"
+#include "platform/linux/RegularFileReader.h"
 
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -197,6 +203,88 @@ private:
     PosixCurrentDirectory real;
 };
 
+// The real reader, counting the bytes read. A test can make opening the
+// files whose path contains a given text wait, as on a hung mount, until it
+// releases them. What a waiting thread uses is shared, so the thread may
+// outlive the fake.
+class FakeFileReader final : public FileReader {
+public:
+    std::unique_ptr<OpenFile> open(const QByteArray &path) override
+    {
+        const std::shared_ptr<Shared> shared = shared_;
+        ++shared->unfinished;
+        {
+            std::unique_lock lock(shared->mutex);
+            ++shared->opensSeen;
+            shared->changed.wait(lock, [&] { return shared->blocked.isEmpty() || !path.contains(shared->blocked); });
+        }
+        std::unique_ptr<OpenFile> file = RegularFileReader().open(path);
+        if (!file) {
+            --shared->unfinished;
+            return nullptr;
+        }
+        return std::make_unique<CountingFile>(shared, std::move(file));
+    }
+
+    // Opens of paths containing text wait from now on, until release().
+    void block(const QByteArray &text)
+    {
+        const std::lock_guard lock(shared_->mutex);
+        shared_->blocked = text;
+    }
+    void release()
+    {
+        {
+            const std::lock_guard lock(shared_->mutex);
+            shared_->blocked.clear();
+        }
+        shared_->changed.notify_all();
+    }
+
+    qint64 bytesRead() const { return shared_->bytes; }
+    void resetBytesRead() { shared_->bytes = 0; }
+    // Opens begun, waiting or not.
+    int opensSeen() const
+    {
+        const std::lock_guard lock(shared_->mutex);
+        return shared_->opensSeen;
+    }
+    // Files being opened or still open: none once every read is done.
+    int unfinished() const { return shared_->unfinished; }
+
+private:
+    struct Shared {
+        mutable std::mutex mutex;
+        std::condition_variable changed;
+        QByteArray blocked;
+        int opensSeen = 0;
+        std::atomic<qint64> bytes = 0;
+        std::atomic<int> unfinished = 0;
+    };
+
+    class CountingFile final : public OpenFile {
+    public:
+        CountingFile(std::shared_ptr<Shared> shared, std::unique_ptr<OpenFile> file)
+            : shared_(std::move(shared)), file_(std::move(file))
+        {
+        }
+        ~CountingFile() override { --shared_->unfinished; }
+        qint64 read(char *data, qint64 size) override
+        {
+            const qint64 n = file_->read(data, size);
+            if (n > 0)
+                shared_->bytes += n;
+            return n;
+        }
+
+    private:
+        std::shared_ptr<Shared> shared_;
+        std::unique_ptr<OpenFile> file_;
+    };
+
+    std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+};
+
 // Every fake, bundled as the windows take them.
 struct FakeServices {
     FakeMessageBoxes messages;
@@ -209,10 +297,11 @@ struct FakeServices {
     FakeVolumes volumes;
     FakeFileCalls files;
     FakeCurrentDirectory currentDirectory;
+    FakeFileReader fileReader;
 
     Services services()
     {
-        return {messages, shell, commands, help, owner, clock, config, volumes, files, currentDirectory};
+        return {messages, shell, commands, help, owner, clock, config, volumes, files, currentDirectory, fileReader};
     }
 };
 

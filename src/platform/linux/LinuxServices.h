@@ -9,6 +9,7 @@
 #include "platform/linux/PosixFileCalls.h"
 #include "platform/linux/ProcVolumes.h"
 #include "platform/linux/QtMessageBoxes.h"
+#include "platform/linux/RegularFileReader.h"
 #include "platform/linux/SystemClock.h"
 #include "platform/linux/XdgConfigFolder.h"
 
@@ -20,7 +21,7 @@ public:
     LinuxServices() : shell_(commands_) {}
     Services services()
     {
-        return {messages_, shell_, commands_, help_, owner_, clock_, config_, volumes_, files_, currentDirectory_};
+        return {messages_, shell_, commands_, help_, owner_, clock_, config_, volumes_, files_, currentDirectory_, fileReader_};
     }
 
 private:
@@ -34,6 +35,7 @@ private:
     ProcVolumes volumes_;
     PosixFileCalls files_;
     PosixCurrentDirectory currentDirectory_;
+    RegularFileReader fileReader_;
 };
 
 } // namespace pelkora

@@ -92,29 +92,4 @@ qint64 RegularFile::read(char *data, qint64 size)
     }
 }
 
-bool RegularFile::readAll(QByteArray &out, qint64 limit)
-{
-    out.clear();
-    constexpr qint64 chunk = 64 * 1024;
-    for (;;) {
-        const qint64 room = limit - out.size();
-        const qsizetype start = out.size();
-        // One byte past the limit tells a file that is too large.
-        const qint64 want = std::min(chunk, room + 1);
-        out.resize(start + want);
-        const qint64 n = read(out.data() + start, want);
-        if (n < 0) {
-            out.clear();
-            return false;
-        }
-        out.resize(start + n);
-        if (out.size() > limit) {
-            out.clear();
-            return false;
-        }
-        if (n == 0)
-            return true;
-    }
-}
-
 } // namespace pelkora

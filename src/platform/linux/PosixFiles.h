@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileReader.h"
+
 #include <QByteArray>
 
 namespace pelkora {
@@ -7,7 +9,7 @@ namespace pelkora {
 // A regular file opened for reading by a byte path. Anything else (a FIFO, a
 // device, a directory, a link to one of those) is refused without blocking,
 // and nothing is read from it.
-class RegularFile {
+class RegularFile final : public OpenFile {
 public:
     static RegularFile open(const QByteArray &path);
 
@@ -16,14 +18,14 @@ public:
     RegularFile &operator=(RegularFile &&other) noexcept;
     RegularFile(const RegularFile &) = delete;
     RegularFile &operator=(const RegularFile &) = delete;
-    ~RegularFile();
+    ~RegularFile() override;
 
     bool isOpen() const { return fd_ >= 0; }
     qint64 size() const { return size_; }
     // Reads up to size bytes; 0 at the end, -1 on an error.
-    qint64 read(char *data, qint64 size);
+    qint64 read(char *data, qint64 size) override;
     // Reads the whole file when it holds at most limit bytes.
-    bool readAll(QByteArray &out, qint64 limit);
+    bool readAll(QByteArray &out, qint64 limit) { return readWholeFile(*this, out, limit); }
 
 private:
     explicit RegularFile(int fd, qint64 size) : fd_(fd), size_(size) {}
