@@ -1,0 +1,170 @@
+#include "browser/FileViewer.h"
+#include "browser/PreviewText.h"
+#include "picture/PictureDecoder.h"
+#include "platform/linux/PosixFiles.h"
+#include "platform/linux/RegularFileReader.h"
+#include "ui/PictureBox.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <atomic>
+
+// How long the window's event loop stands still while the preview of a
+// 1 GiB sparse file of zero bytes is chosen: a 1 ms timer records how late
+// it fires. "InPlace" reads on the window's thread, as the preview once did;
+// the others go through the FileViewer and its reading thread.
+namespace {
+
+constexpr qint64 kGiB = 1024LL * 1024 * 1024;
+
+QByteArray sparseFile(const char *name)
+{
+    static QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.path()) + '/' + name;
+    QFile file(QFile::decodeName(path));
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(kGiB))
+        qFatal("cannot make the sparse file");
+    return path;
+}
+
+// The real reader, saying when every file it opened is closed again.
+class WatchedReader final : public pelkora::FileReader {
+public:
+    std::unique_ptr<pelkora::OpenFile> open(const QByteArray &path) override
+    {
+        ++open_;
+        auto file = real_.open(path);
+        if (!file) {
+            --open_;
+            return nullptr;
+        }
+        return std::make_unique<Watched>(open_, std::move(file));
+    }
+    bool idle() const { return open_ == 0; }
+
+private:
+    class Watched final : public pelkora::OpenFile {
+    public:
+        Watched(std::atomic<int> &open, std::unique_ptr<pelkora::OpenFile> file) : open_(open), file_(std::move(file)) {}
+        ~Watched() override { --open_; }
+        qint64 read(char *data, qint64 size) override { return file_->read(data, size); }
+
+    private:
+        std::atomic<int> &open_;
+        std::unique_ptr<pelkora::OpenFile> file_;
+    };
+
+    std::atomic<int> open_ = 0;
+    pelkora::RegularFileReader real_;
+};
+
+struct Pane {
+    pelkora::PictureBox picture;
+    QPlainTextEdit wrapping;
+    QPlainTextEdit scrolling;
+    pelkora::PreviewPane pane{&picture, &wrapping, &scrolling};
+};
+
+// Runs the event loop with a 1 ms timer, makes the choice, and goes on until
+// done() says the preview is over; gives the timer's longest lateness in ms.
+double longestStall(const std::function<void()> &choose, const std::function<bool()> &done)
+{
+    QEventLoop loop;
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last - 1000000);
+        last = now;
+        if (clock.elapsed() > 20 && done())
+            loop.quit();
+    });
+    QTimer::singleShot(10, &loop, choose);
+    clock.start();
+    ticker.start();
+    loop.exec();
+    return double(longest) / 1e6;
+}
+
+void reportStall(benchmark::State &state, const std::function<void()> &choose, const std::function<bool()> &done)
+{
+    double worst = 0;
+    double total = 0;
+    for (auto _ : state) {
+        const double stall = longestStall(choose, done);
+        worst = std::max(worst, stall);
+        total += stall;
+    }
+    state.counters["mean_stall_ms"] = total / double(state.iterations());
+    state.counters["worst_stall_ms"] = worst;
+}
+
+void BM_StallReadingInPlace(benchmark::State &state)
+{
+    static const QByteArray path = sparseFile("in-place.txt");
+    const bool filter = state.range(0) != 0;
+    Pane pane;
+    reportStall(
+        state,
+        [&] {
+            pelkora::RegularFile file = pelkora::RegularFile::open(path);
+            const auto text = pelkora::gatherPreviewText(
+                [&file](char *data, qint64 size) { return file.read(data, size); }, filter);
+            pane.scrolling.setPlainText(pelkora::previewDisplayText(text.value_or(QByteArray())));
+        },
+        [] { return true; });
+}
+BENCHMARK(BM_StallReadingInPlace)->Arg(0)->Arg(1)->ArgName("filter")->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void BM_StallReadingInBackground(benchmark::State &state)
+{
+    static const QByteArray path = sparseFile("background.txt");
+    const bool filter = state.range(0) != 0;
+    Pane pane;
+    WatchedReader reader;
+    pelkora::FileViewer viewer(pane.pane, reader);
+    reportStall(
+        state, [&] { viewer.showText(path, true, filter); }, [&] { return reader.idle(); });
+}
+BENCHMARK(BM_StallReadingInBackground)->Arg(0)->Arg(1)->ArgName("filter")->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// A picture reads up to its own limit, far more than text.
+void BM_StallPictureInPlace(benchmark::State &state)
+{
+    static const QByteArray path = sparseFile("in-place.bmp");
+    Pane pane;
+    reportStall(
+        state,
+        [&] {
+            QByteArray bytes;
+            pelkora::RegularFile file = pelkora::RegularFile::open(path);
+            file.readAll(bytes, pelkora::kMaxPictureFileBytes);
+            pane.picture.setPicture(pelkora::decodePicture(bytes, pelkora::PictureFormat::Bitmap));
+        },
+        [] { return true; });
+}
+BENCHMARK(BM_StallPictureInPlace)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void BM_StallPictureInBackground(benchmark::State &state)
+{
+    static const QByteArray path = sparseFile("background.bmp");
+    Pane pane;
+    WatchedReader reader;
+    pelkora::FileViewer viewer(pane.pane, reader);
+    reportStall(
+        state, [&] { viewer.showPicture(path); }, [&] { return reader.idle(); });
+}
+BENCHMARK(BM_StallPictureInBackground)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+} // namespace
