@@ -57,8 +57,6 @@ protected:
         for (const QByteArray &name : chosen)
             clickRow(multiple(), rowOf(multiple(), name), Qt::ControlModifier);
     }
-
-    const std::vector<MessageRequest> &shown() const { return fakes.messages.shown; }
 };
 
 } // namespace pelkora::testing

@@ -40,7 +40,6 @@ protected:
     }
 
     Launcher &launcher() { return program->launcher(); }
-    std::vector<MessageRequest> &shown() { return fakes.messages.shown; }
 
     void useMultipleSelection()
     {

@@ -36,6 +36,8 @@ protected:
     MainWindow &main() { return program->mainWindow(); }
     ProgramState &state() { return program->state(); }
     Browser &browser() { return program->browser(); }
+    // The message boxes shown so far, in order.
+    std::vector<MessageRequest> &shown() { return fakes.messages.shown; }
 
     static int rowOf(const FileListView *list, const QByteArray &name)
     {
