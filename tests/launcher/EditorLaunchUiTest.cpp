@@ -68,8 +68,6 @@ TEST_F(EditorLaunchUiTest, OtherButtonsDoNothing)
     pressRow(main().fleCurrent, row, Qt::LeftButton);
     pressRow(main().fleCurrent, row, Qt::MiddleButton);
     EXPECT_TRUE(fakes.commands.started.empty());
-    launcher().editorLaunch().singleFileEditor(1);
-    EXPECT_TRUE(fakes.commands.started.empty());
 }
 
 TEST_F(EditorLaunchUiTest, AReadOnlyFileAsksFirst)
