@@ -1,10 +1,10 @@
 #include "app/AboutBox.h"
 
-#include "ui/CentreOnScreen.h"
-#include "ui/ProgramFont.h"
 #include "app/ProgramIcon.h"
-#include "ui/DialogButtons.h"
 #include "state/ProgramState.h"
+#include "ui/CentreOnScreen.h"
+#include "ui/DialogButtons.h"
+#include "ui/ProgramFont.h"
 #include "ui/Twips.h"
 
 #include <QLabel>

@@ -1,13 +1,13 @@
 #include "app/Configuration.h"
 
-#include "platform/linux/DurableFile.h"
-#include "state/ListingFormat.h"
 #include "app/MainWindow.h"
-#include "state/ProgramState.h"
 #include "platform/ConfigFolder.h"
 #include "platform/FileCalls.h"
 #include "platform/MessageBoxes.h"
+#include "platform/linux/DurableFile.h"
 #include "platform/linux/PosixFiles.h"
+#include "state/ListingFormat.h"
+#include "state/ProgramState.h"
 
 #include <QAction>
 #include <QFile>

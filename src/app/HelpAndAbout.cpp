@@ -1,9 +1,9 @@
 #include "app/HelpAndAbout.h"
 
 #include "app/AboutBox.h"
-#include "ui/HelpTopic.h"
 #include "app/MainWindow.h"
 #include "app/ProgramIcon.h"
+#include "ui/HelpTopic.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,9 +19,9 @@ HelpAndAbout::HelpAndAbout(MainWindow &main, ProgramState &state, HelpViewer &he
     QApplication::setWindowIcon(programIcon());
     // F1 on the main window opens Contents; each dialog's F1 is its Help button.
     m.mnuContents->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(m.mnuContents, &QAction::triggered, this, [this] { showHelpTopic(state_, help_, 1001); });
-    connect(m.mnuVersion, &QAction::triggered, this, [this] { showHelpTopic(state_, help_, 2004); });
-    connect(m.cmdHelp, &QPushButton::clicked, this, [this] { showHelpTopic(state_, help_, 3001); });
+    connect(m.mnuContents, &QAction::triggered, this, [this] { showHelpTopic(state_, help_, HelpTopic::Contents); });
+    connect(m.mnuVersion, &QAction::triggered, this, [this] { showHelpTopic(state_, help_, HelpTopic::VersionHistory); });
+    connect(m.cmdHelp, &QPushButton::clicked, this, [this] { showHelpTopic(state_, help_, HelpTopic::MainWindow); });
     connect(m.mnuHelpItem[0], &QAction::triggered, this, [this] { openAboutBox(state_, main_); });
 }
 

@@ -1,15 +1,16 @@
 #include "app/MainWindow.h"
 
-#include "ui/OptionCheckBox.h"
-#include "ui/ProgramFont.h"
-#include "ui/SeparatorLine.h"
-#include "ui/Twips.h"
+#include "platform/linux/BlankCaption.h"
+#include "ui/ControlFactory.h"
 #include "ui/DirectoryListView.h"
 #include "ui/DriveList.h"
 #include "ui/FileListView.h"
+#include "ui/OptionCheckBox.h"
 #include "ui/PathPanel.h"
 #include "ui/PictureBox.h"
-#include "platform/linux/BlankCaption.h"
+#include "ui/ProgramFont.h"
+#include "ui/SeparatorLine.h"
+#include "ui/Twips.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -27,17 +28,9 @@ namespace {
 
 const QColor kLightGrey(192, 192, 192);
 
-template <typename Widget, typename... Args>
-Widget *named(const char *name, Args &&...args)
-{
-    auto *widget = new Widget(std::forward<Args>(args)...);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QPlainTextEdit *previewTextPane(const char *name, QWidget *parent, bool wrap)
 {
-    auto *pane = named<QPlainTextEdit>(name, parent);
+    auto *pane = namedControl<QPlainTextEdit>(name, parent);
     pane->setReadOnly(true);
     // Text files read best in a fixed-width face.
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -55,7 +48,7 @@ QPlainTextEdit *previewTextPane(const char *name, QWidget *parent, bool wrap)
 
 QCheckBox *checkBox(const char *name, const QString &caption, QWidget *parent, bool checked)
 {
-    auto *box = named<OptionCheckBox>(name, caption, parent);
+    auto *box = namedControl<OptionCheckBox>(name, caption, parent);
     box->setChecked(checked);
     return box;
 }
@@ -87,7 +80,7 @@ MainWindow::MainWindow(Volumes &volumes)
     createButtonsAndLines(client);
     createMenus();
 
-    tmrClock = named<QTimer>("tmrClock", this);
+    tmrClock = namedControl<QTimer>("tmrClock", this);
     tmrClock->setInterval(1000);
 
     menuBar()->setNativeMenuBar(false);
@@ -98,26 +91,26 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::createBrowser(QWidget *client, Volumes &volumes)
 {
-    drvCurrent = named<DriveList>("drvCurrent", volumes, client);
+    drvCurrent = namedControl<DriveList>("drvCurrent", volumes, client);
     placeInTwips(drvCurrent, 80, 120, 3315, 315);
-    dirCurrent = named<DirectoryListView>("dirCurrent", client);
+    dirCurrent = namedControl<DirectoryListView>("dirCurrent", client);
     placeInTwips(dirCurrent, 80, 600, 3315, 2505);
-    fleCurrent = named<FileListView>("fleCurrent", FileListView::Selection::Single, client);
+    fleCurrent = namedControl<FileListView>("fleCurrent", FileListView::Selection::Single, client);
     placeInTwips(fleCurrent, 3540, 120, 2490, 2985);
-    fleMultipleCurrent = named<FileListView>("fleMultipleCurrent", FileListView::Selection::Extended, client);
+    fleMultipleCurrent = namedControl<FileListView>("fleMultipleCurrent", FileListView::Selection::Extended, client);
     placeInTwips(fleMultipleCurrent, 3540, 120, 2490, 2985);
     fleMultipleCurrent->hide();
 
-    lstSelection = named<QListView>("lstSelection", client);
+    lstSelection = namedControl<QListView>("lstSelection", client);
     lstSelection->setSelectionMode(QAbstractItemView::MultiSelection);
     placeInTwips(lstSelection, 60, 3360, 5955, 3375);
-    pnlPath = named<PathPanel>("pnlPath", client);
+    pnlPath = namedControl<PathPanel>("pnlPath", client);
     placeInTwips(pnlPath, 75, 6900, 3675, 495);
 }
 
 void MainWindow::createPreview(QWidget *client)
 {
-    picDisplay = named<PictureBox>("picDisplay", client);
+    picDisplay = namedControl<PictureBox>("picDisplay", client);
     placeInTwips(picDisplay, 6300, 120, 4695, 4575);
     txtDisplay2 = previewTextPane("txtDisplay2", client, true);
     txtDisplay3 = previewTextPane("txtDisplay3", client, false);
@@ -125,7 +118,7 @@ void MainWindow::createPreview(QWidget *client)
 
 void MainWindow::createOptionFrames(QWidget *client)
 {
-    fraOptions = named<QGroupBox>("fraOptions", client);
+    fraOptions = namedControl<QGroupBox>("fraOptions", client);
     placeInTwips(fraOptions, 6300, 4860, 4695, 1335);
     chkHighBitFilter = checkBox("chkHighBitFilter", QStringLiteral("High &Bit Filter"), fraOptions, false);
     placeInTwips(chkHighBitFilter, 100, 165, 1935, 255);
@@ -135,16 +128,16 @@ void MainWindow::createOptionFrames(QWidget *client)
     placeInTwips(chkMinimise, 2150, 180, 2415, 255);
     chkExecutable = checkBox("chkExecutable", QStringLiteral("Display E&xecutable Files"), fraOptions, false);
     placeInTwips(chkExecutable, 2150, 480, 2415, 255);
-    lblDeleteNote = named<QLabel>(
+    lblDeleteNote = namedControl<QLabel>(
         "lblDeleteNote", QStringLiteral("Press the Delete key to permanently delete the currently selected file"),
         fraOptions);
     lblDeleteNote->setAlignment(Qt::AlignCenter);
     lblDeleteNote->setWordWrap(true);
     placeInTwips(lblDeleteNote, 720, 840, 3225, 435);
 
-    fraDisplay = named<QGroupBox>("fraDisplay", client);
+    fraDisplay = namedControl<QGroupBox>("fraDisplay", client);
     placeInTwips(fraDisplay, 7215, 6240, 3795, 1215);
-    lblFileOptions = named<QLabel>("lblFileOptions", QStringLiteral("File Display Options"), fraDisplay);
+    lblFileOptions = namedControl<QLabel>("lblFileOptions", QStringLiteral("File Display Options"), fraDisplay);
     QFont underlined = lblFileOptions->font();
     underlined.setUnderline(true);
     lblFileOptions->setFont(underlined);
@@ -185,7 +178,7 @@ void MainWindow::createButtonsAndLines(QWidget *client)
         {&cmdQuit, "cmdQuit", "&Quit", 6345, 6960, 735},
     }};
     for (const Button &b : buttons) {
-        *b.control = named<QPushButton>(b.name, QString::fromLatin1(b.caption), client);
+        *b.control = namedControl<QPushButton>(b.name, QString::fromLatin1(b.caption), client);
         (*b.control)->setAutoDefault(false);
         placeInTwips(*b.control, b.left, b.top, b.width, 375);
     }

@@ -1,13 +1,13 @@
 #include "app/ScreenLayouts.h"
 
 #include "app/MainWindow.h"
-#include "ui/SeparatorLine.h"
-#include "ui/Twips.h"
 #include "browser/Browser.h"
 #include "ui/DirectoryListView.h"
 #include "ui/DriveList.h"
 #include "ui/FileListView.h"
 #include "ui/PathPanel.h"
+#include "ui/SeparatorLine.h"
+#include "ui/Twips.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "browser/FileTypes.h"
 
 #include "browser/Browser.h"
-#include "ui/FileListView.h"
 #include "platform/MessageBoxes.h"
+#include "ui/FileListView.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

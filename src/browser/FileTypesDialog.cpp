@@ -1,15 +1,16 @@
 #include "browser/FileTypesDialog.h"
 
-#include "ui/DialogButtons.h"
-#include "ui/HelpTopic.h"
-#include "state/ProgramState.h"
-#include "ui/CentreOnScreen.h"
-#include "ui/ProgramFont.h"
-#include "ui/Twips.h"
 #include "browser/Browser.h"
-#include "ui/FileListView.h"
 #include "browser/FileTypes.h"
 #include "platform/MessageBoxes.h"
+#include "state/ProgramState.h"
+#include "ui/CentreOnScreen.h"
+#include "ui/ControlFactory.h"
+#include "ui/DialogButtons.h"
+#include "ui/FileListView.h"
+#include "ui/HelpTopic.h"
+#include "ui/ProgramFont.h"
+#include "ui/Twips.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -22,20 +23,12 @@
 namespace pelkora {
 namespace {
 
-constexpr qint32 kHelpTopic = 6001;
-
 template <typename Widget>
-Widget *control(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
-                int height, bool bold)
+Widget *bold(Widget *widget)
 {
-    auto *widget = new Widget(caption, parent);
-    widget->setObjectName(QLatin1String(name));
-    placeInTwips(widget, left, top, width, height);
-    if (bold) {
-        QFont font = widget->font();
-        font.setBold(true);
-        widget->setFont(font);
-    }
+    QFont font = widget->font();
+    font.setBold(true);
+    widget->setFont(font);
     return widget;
 }
 
@@ -65,15 +58,13 @@ FileTypesDialog::FileTypesDialog(FileTypesDialogPlaces places, QWidget *parent)
     setFixedSize(twipsToPixels(5580), twipsToPixels(1650));
     setFont(programFont(false));
 
-    lblFileTypes = control<QLabel>(this, "lblFileTypes", QStringLiteral("Enter the file type(s) to be displayed"),
-                                   180, 180, 3795, 315, true);
-    txtFileOpen = control<QLineEdit>(this, "txtFileOpen", QStringLiteral("*.*"), 180, 660, 3795, 300, false);
-    chkSaveFileTypes = control<QCheckBox>(this, "chkSaveFileTypes", QStringLiteral("Save these file types in the INI file"),
-                                          180, 1140, 3735, 315, true);
-    cmdFileOpenOK = control<QPushButton>(this, "cmdFileOpenOK", QStringLiteral("OK"), 4200, 120, 1155, 375, false);
+    lblFileTypes = bold(placedControl<QLabel>(this, "lblFileTypes", QStringLiteral("Enter the file type(s) to be displayed"), {180, 180, 3795, 315}));
+    txtFileOpen = placedControl<QLineEdit>(this, "txtFileOpen", QStringLiteral("*.*"), {180, 660, 3795, 300});
+    chkSaveFileTypes = bold(placedControl<QCheckBox>(this, "chkSaveFileTypes", QStringLiteral("Save these file types in the INI file"), {180, 1140, 3735, 315}));
+    cmdFileOpenOK = placedControl<QPushButton>(this, "cmdFileOpenOK", QStringLiteral("OK"), {4200, 120, 1155, 375});
     cmdFileOpenCancel =
-        control<QPushButton>(this, "cmdFileOpenCancel", QStringLiteral("Cancel"), 4200, 630, 1155, 375, false);
-    cmdHelp = control<QPushButton>(this, "cmdHelp", QStringLiteral("Help"), 4200, 1140, 1155, 375, true);
+        placedControl<QPushButton>(this, "cmdFileOpenCancel", QStringLiteral("Cancel"), {4200, 630, 1155, 375});
+    cmdHelp = bold(placedControl<QPushButton>(this, "cmdHelp", QStringLiteral("Help"), {4200, 1140, 1155, 375}));
     setDialogButtons(*this, *cmdFileOpenOK, cmdHelp);
     setTabOrder(txtFileOpen, cmdFileOpenCancel);
     setTabOrder(cmdFileOpenCancel, cmdFileOpenOK);
@@ -89,7 +80,7 @@ FileTypesDialog::FileTypesDialog(FileTypesDialogPlaces places, QWidget *parent)
     connect(cmdFileOpenOK, &QPushButton::clicked, this, &FileTypesDialog::ok);
     connect(cmdFileOpenCancel, &QPushButton::clicked, this, &FileTypesDialog::reject);
     connect(cmdHelp, &QPushButton::clicked, this,
-            [this] { showHelpTopic(places_.state, places_.help, kHelpTopic); });
+            [this] { showHelpTopic(places_.state, places_.help, HelpTopic::FileTypes); });
     txtFileOpen->installEventFilter(this);
     txtFileOpen->setFocus();
 }

@@ -1,10 +1,10 @@
 #include "browser/FileViewer.h"
 
-#include "ui/PictureBox.h"
 #include "browser/PreviewText.h"
 #include "browser/Windows1252.h"
-#include "platform/linux/PosixFiles.h"
 #include "picture/PictureDecoder.h"
+#include "platform/linux/PosixFiles.h"
+#include "ui/PictureBox.h"
 
 #include <QPlainTextEdit>
 

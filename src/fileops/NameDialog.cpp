@@ -1,12 +1,13 @@
 #include "fileops/NameDialog.h"
 
+#include "platform/MessageBoxes.h"
+#include "state/ProgramState.h"
 #include "ui/CentreOnScreen.h"
+#include "ui/ControlFactory.h"
 #include "ui/DialogButtons.h"
 #include "ui/HelpTopic.h"
 #include "ui/ProgramFont.h"
-#include "state/ProgramState.h"
 #include "ui/Twips.h"
-#include "platform/MessageBoxes.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -25,17 +26,9 @@ constexpr int kButtonTop = 960;
 constexpr int kButtonWidth = 1335;
 constexpr int kButtonHeight = 315;
 
-template <typename Widget>
-Widget *namedChild(QDialog &dialog, const char *name, const char *caption)
-{
-    auto *widget = new Widget(QString::fromLatin1(caption), &dialog);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QPushButton *button(QDialog &dialog, const char *name, const char *caption, int left)
 {
-    auto *pushButton = namedChild<QPushButton>(dialog, name, caption);
+    auto *pushButton = namedControl<QPushButton>(name, QString::fromLatin1(caption), &dialog);
     placeInTwips(pushButton, left, kButtonTop, kButtonWidth, kButtonHeight);
     return pushButton;
 }
@@ -51,7 +44,7 @@ NameDialogControls buildNameDialog(QDialog &dialog, const NameDialogPlan &plan, 
     dialog.setFont(dialogFont());
 
     NameDialogControls controls;
-    controls.label = namedChild<QLabel>(dialog, plan.labelName, plan.labelCaption);
+    controls.label = namedControl<QLabel>(plan.labelName, QString::fromLatin1(plan.labelCaption), &dialog);
     placeInTwips(controls.label, 180, 180, 4815, 195);
     controls.text = new QLineEdit(&dialog);
     controls.text->setObjectName(QLatin1String(plan.textName));
@@ -63,7 +56,7 @@ NameDialogControls buildNameDialog(QDialog &dialog, const NameDialogPlan &plan, 
     setDialogButtons(dialog, *controls.action, controls.help);
 
     QObject::connect(controls.cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-    const qint32 topic = plan.helpTopic;
+    const HelpTopic topic = plan.helpTopic;
     QObject::connect(controls.help, &QPushButton::clicked, &dialog,
                      [&state, &help, topic] { showHelpTopic(state, help, topic); });
     centreOnScreen(&dialog);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/HelpTopic.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -24,7 +26,7 @@ struct NameDialogPlan {
     const char *actionName;
     const char *actionCaption;
     int actionLeft, cancelLeft, helpLeft;  // twips
-    qint32 helpTopic;
+    HelpTopic helpTopic;
 };
 
 struct NameDialogControls {

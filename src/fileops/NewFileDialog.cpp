@@ -16,7 +16,7 @@ namespace pelkora {
 namespace {
 
 const NameDialogPlan kPlan{"frmNewFile", "lblNewFile", "Enter the Name for the New File", "txtNewFile",
-                           "cmdCreate", "Create", 360, 1980, 3600, 9001};
+                           "cmdCreate", "Create", 360, 1980, 3600, HelpTopic::NewFile};
 
 } // namespace
 

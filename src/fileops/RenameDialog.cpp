@@ -1,9 +1,9 @@
 #include "fileops/RenameDialog.h"
 
-#include "state/Paths.h"
 #include "fileops/FileChanges.h"
 #include "fileops/NameDialog.h"
 #include "fileops/TypedName.h"
+#include "state/Paths.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,7 +12,7 @@ namespace pelkora {
 namespace {
 
 const NameDialogPlan kPlan{"frmReName", "lblReName", "Enter the New Name for the File", "txtReName",
-                           "cmdReName", "Rename", 360, 1920, 3540, 8001};
+                           "cmdReName", "Rename", 360, 1920, 3540, HelpTopic::Rename};
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "fileops/TypedName.h"
 
-#include "state/Paths.h"
 #include "fileops/FileChanges.h"
+#include "state/Paths.h"
 
 #include <QFile>
 

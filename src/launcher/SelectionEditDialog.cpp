@@ -3,6 +3,7 @@
 #include "launcher/LaunchCountText.h"
 #include "state/Paths.h"
 #include "ui/CentreOnScreen.h"
+#include "ui/ControlFactory.h"
 #include "ui/DialogButtons.h"
 #include "ui/HelpTopic.h"
 #include "ui/ProgramFont.h"
@@ -20,20 +21,9 @@
 namespace pelkora {
 namespace {
 
-constexpr qint32 kHelpTopic = 4001;
-
-template <typename Widget>
-Widget *control(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height)
-{
-    auto *widget = new Widget(caption, parent);
-    widget->setObjectName(QLatin1String(name));
-    placeInTwips(widget, left, top, width, height);
-    return widget;
-}
-
 QLabel *label(QWidget *parent, const char *name, const char *caption, int left, int top, int width, int height)
 {
-    QLabel *widget = control<QLabel>(parent, name, QString::fromLatin1(caption), left, top, width, height);
+    QLabel *widget = placedControl<QLabel>(parent, name, QString::fromLatin1(caption), {left, top, width, height});
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, QColor(192, 192, 192));
     widget->setPalette(palette);
@@ -58,16 +48,16 @@ SelectionEditDialog::SelectionEditDialog(Parts parts, SelectionEntry &entry, QWi
     setFont(dialogFont());
 
     lblDescription = label(this, "lblDescription", "Description", 180, 180, 1995, 195);
-    txtDescription = control<QLineEdit>(this, "txtDescription", entry.description, 180, 420, 2655, 315);
+    txtDescription = placedControl<QLineEdit>(this, "txtDescription", entry.description, {180, 420, 2655, 315});
     lblPath = label(this, "lblPath", "Path", 180, 900, 1935, 195);
-    txtFilePath = control<QLineEdit>(this, "txtFilePath", displayPath(entry.path), 180, 1140, 2655, 315);
+    txtFilePath = placedControl<QLineEdit>(this, "txtFilePath", displayPath(entry.path), {180, 1140, 2655, 315});
     lblParameters = label(this, "lblParameters", "Parameters", 180, 1620, 1515, 255);
-    txtParameters = control<QLineEdit>(this, "txtParameters", entry.parameters, 180, 1920, 2655, 315);
+    txtParameters = placedControl<QLineEdit>(this, "txtParameters", entry.parameters, {180, 1920, 2655, 315});
     lblLaunches = label(this, "lblLaunches", "No. of Launches", 180, 2400, 1935, 195);
-    txtLaunches = control<QLineEdit>(this, "txtLaunches", QString::number(entry.launchCount), 180, 2640, 2655, 315);
-    cmdOK = control<QPushButton>(this, "cmdOK", QStringLiteral("&OK"), 3000, 720, 1215, 435);
-    cmdCancel = control<QPushButton>(this, "cmdCancel", QStringLiteral("&Cancel"), 3000, 1500, 1215, 435);
-    cmdHelp = control<QPushButton>(this, "cmdHelp", QStringLiteral("&Help"), 3000, 2280, 1215, 435);
+    txtLaunches = placedControl<QLineEdit>(this, "txtLaunches", QString::number(entry.launchCount), {180, 2640, 2655, 315});
+    cmdOK = placedControl<QPushButton>(this, "cmdOK", QStringLiteral("&OK"), {3000, 720, 1215, 435});
+    cmdCancel = placedControl<QPushButton>(this, "cmdCancel", QStringLiteral("&Cancel"), {3000, 1500, 1215, 435});
+    cmdHelp = placedControl<QPushButton>(this, "cmdHelp", QStringLiteral("&Help"), {3000, 2280, 1215, 435});
     setDialogButtons(*this, *cmdOK, cmdHelp);
 
     for (QLineEdit *box : {txtDescription, txtFilePath, txtParameters, txtLaunches})
@@ -78,7 +68,7 @@ SelectionEditDialog::SelectionEditDialog(Parts parts, SelectionEntry &entry, QWi
     connect(cmdOK, &QPushButton::clicked, this, &SelectionEditDialog::ok);
     connect(cmdCancel, &QPushButton::clicked, this, &SelectionEditDialog::reject);
     connect(cmdHelp, &QPushButton::clicked, this,
-            [this] { showHelpTopic(parts_.state, parts_.help, kHelpTopic); });
+            [this] { showHelpTopic(parts_.state, parts_.help, HelpTopic::SelectionEdit); });
     txtDescription->setFocus();
 }
 

@@ -78,7 +78,8 @@ void PreferencesDialog::cancel()
 
 void PreferencesDialog::help()
 {
-    static constexpr qint32 topics[] = {7001, 7002, 7003};
+    static constexpr HelpTopic topics[] = {HelpTopic::PreferencesGeneral, HelpTopic::PreferencesFileDisplay,
+                                           HelpTopic::PreferencesTitle};
     const int tab = parts_.window.tabTitle->currentIndex();
     if (tab < 0 || tab > 2)
         return;

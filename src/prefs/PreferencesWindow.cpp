@@ -1,6 +1,7 @@
 #include "prefs/PreferencesWindow.h"
 
 #include "ui/CentreOnScreen.h"
+#include "ui/ControlFactory.h"
 #include "ui/DialogButtons.h"
 #include "ui/OptionCheckBox.h"
 #include "ui/ProgramFont.h"
@@ -34,18 +35,10 @@ public:
     }
 };
 
-template <typename Widget>
-Widget *namedChild(QWidget *parent, const QString &name, const QString &caption)
-{
-    auto *widget = new Widget(caption, parent);
-    widget->setObjectName(name);
-    return widget;
-}
-
 QCheckBox *checkBox(QWidget *page, const char *name, const char *caption, bool checked, int left, int top,
                     int width, int height)
 {
-    auto *box = namedChild<OptionCheckBox>(page, QLatin1String(name), QString::fromLatin1(caption));
+    auto *box = namedControl<OptionCheckBox>(name, QString::fromLatin1(caption), page);
     box->setChecked(checked);
     placeInTwips(box, left, top, width, height);
     return box;
@@ -53,7 +46,7 @@ QCheckBox *checkBox(QWidget *page, const char *name, const char *caption, bool c
 
 QLabel *boldLabel(QWidget *page, const char *name, const char *caption, int left, int top, int width)
 {
-    auto *label = namedChild<QLabel>(page, QLatin1String(name), QString::fromLatin1(caption));
+    auto *label = namedControl<QLabel>(name, QString::fromLatin1(caption), page);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
@@ -76,8 +69,7 @@ void optionGroup(QWidget *page, std::array<QRadioButton *, N> &buttons, const ch
     placeInTwips(frame, frameTwips.x(), frameTwips.y(), frameTwips.width(), frameTwips.height());
     auto *group = new QButtonGroup(frame);
     for (size_t i = 0; i < N; ++i) {
-        buttons[i] = namedChild<QRadioButton>(frame, QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i),
-                                              QString::fromLatin1(places[i].caption));
+        buttons[i] = namedControl<QRadioButton>(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i), QString::fromLatin1(places[i].caption), frame);
         const int width = (i + 1 < N && places[i + 1].top == places[i].top ? places[i + 1].left : frameTwips.width())
                           - places[i].left - 15;
         placeInTwips(buttons[i], places[i].left, places[i].top, width, 255);
@@ -117,11 +109,11 @@ PreferencesWindow::PreferencesWindow(const QString &editor, QWidget *parent)
             control->move(control->pos() - pageOrigin);
     }
 
-    cmdOKTab = namedChild<QPushButton>(this, QStringLiteral("cmdOKTab"), QStringLiteral("OK"));
+    cmdOKTab = namedControl<QPushButton>("cmdOKTab", QStringLiteral("OK"), this);
     placeInTwips(cmdOKTab, 660, 4260, 1335, 435);
-    cmdCancelTab = namedChild<QPushButton>(this, QStringLiteral("cmdCancelTab"), QStringLiteral("Cancel"));
+    cmdCancelTab = namedControl<QPushButton>("cmdCancelTab", QStringLiteral("Cancel"), this);
     placeInTwips(cmdCancelTab, 2760, 4260, 1335, 435);
-    cmdHelp = namedChild<QPushButton>(this, QStringLiteral("cmdHelp"), QStringLiteral("Help"));
+    cmdHelp = namedControl<QPushButton>("cmdHelp", QStringLiteral("Help"), this);
     placeInTwips(cmdHelp, 4800, 4260, 1335, 435);
     setDialogButtons(*this, *cmdOKTab, cmdHelp);
 
@@ -140,7 +132,7 @@ void PreferencesWindow::createGeneralTab(QWidget *page, const QString &editor)
     chkWordWrap = checkBox(page, "chkWordWrap", "Word Wrap Displayed Data", false, 360, 2280, 6015, 255);
     chkMultiSelect = checkBox(page, "chkMultiSelect", "Allow Multiple File Selections", false, 360, 2640, 5895, 315);
     chkSaveSettings = checkBox(page, "chkSaveSettings", "Save Setting on Program Closure", true, 360, 3060, 6015, 255);
-    txtFileEditor = namedChild<QLineEdit>(page, QStringLiteral("txtFileEditor"), editor);
+    txtFileEditor = namedControl<QLineEdit>("txtFileEditor", editor, page);
     placeInTwips(txtFileEditor, 360, 3480, 4395, 285);
     lblFileEditor = boldLabel(page, "lblFileEditor", "File Editor Name", 4980, 3540, 1455);
 }
@@ -153,7 +145,7 @@ void PreferencesWindow::createFileDisplayTab(QWidget *page)
     chkArchiveFilesTab = checkBox(page, "chkArchiveFilesTab", "Archive Files", false, 360, 1380, 6075, 255);
     chkSystemFilesTab = checkBox(page, "chkSystemFilesTab", "System Files", false, 360, 1740, 6015, 255);
     chkHiddenFilesTab = checkBox(page, "chkHiddenFilesTab", "Hidden Files", false, 360, 2100, 5955, 255);
-    txtFileTypes = namedChild<QLineEdit>(page, QStringLiteral("txtFileTypes"), QStringLiteral("*.*"));
+    txtFileTypes = namedControl<QLineEdit>("txtFileTypes", QStringLiteral("*.*"), page);
     placeInTwips(txtFileTypes, 360, 2520, 3975, 285);
     lblFileTypes = boldLabel(page, "lblFileTypes", "File Types Displayed", 4560, 2580, 1815);
     chkFileTypesSave = checkBox(page, "chkFileTypesSave", "", false, 1260, 3120, 375, 315);

@@ -1,8 +1,8 @@
 #include "ui/DriveList.h"
 
-#include "state/Paths.h"
 #include "platform/Volumes.h"
 #include "platform/linux/FileStatus.h"
+#include "state/Paths.h"
 
 namespace pelkora {
 namespace {

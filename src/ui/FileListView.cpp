@@ -1,8 +1,8 @@
 #include "ui/FileListView.h"
 
-#include "ui/FocusChoosesNoItem.h"
 #include "state/DirectoryScan.h"
 #include "state/Paths.h"
+#include "ui/FocusChoosesNoItem.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

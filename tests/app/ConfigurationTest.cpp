@@ -1,12 +1,11 @@
 #include "app/Configuration.h"
-#include "ui/DirectoryListView.h"
-#include "ui/DriveList.h"
-#include "state/ListingFormat.h"
-#include "ui/FileListView.h"
 #include "browser/FileTypes.h"
 #include "prefs/TitleClock.h"
-
+#include "state/ListingFormat.h"
 #include "support/ProgramFixture.h"
+#include "ui/DirectoryListView.h"
+#include "ui/DriveList.h"
+#include "ui/FileListView.h"
 
 #include <QAction>
 #include <QCheckBox>

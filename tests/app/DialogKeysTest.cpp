@@ -1,6 +1,5 @@
 #include "app/MainWindow.h"
 #include "launcher/Launcher.h"
-
 #include "support/ModalDriver.h"
 #include "support/ProgramFixture.h"
 

@@ -1,8 +1,7 @@
 #include "app/AboutBox.h"
-#include "ui/Twips.h"
-
 #include "support/ModalDriver.h"
 #include "support/ProgramFixture.h"
+#include "ui/Twips.h"
 
 #include <QAction>
 #include <QApplication>

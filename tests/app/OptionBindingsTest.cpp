@@ -1,11 +1,9 @@
-#include "app/OptionBindings.h"
-
 #include "app/MainWindow.h"
+#include "app/OptionBindings.h"
 #include "prefs/PreferencesWindow.h"
 #include "support/FakeServices.h"
 
 #include <gtest/gtest.h>
-
 
 #include <algorithm>
 

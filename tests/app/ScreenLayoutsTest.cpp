@@ -1,12 +1,11 @@
 #include "app/ScreenLayouts.h"
-#include "ui/SeparatorLine.h"
-#include "ui/Twips.h"
+#include "support/ProgramFixture.h"
 #include "ui/DirectoryListView.h"
 #include "ui/DriveList.h"
 #include "ui/FileListView.h"
 #include "ui/PathPanel.h"
-
-#include "support/ProgramFixture.h"
+#include "ui/SeparatorLine.h"
+#include "ui/Twips.h"
 
 #include <QAction>
 #include <QCheckBox>

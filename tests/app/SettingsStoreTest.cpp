@@ -1,5 +1,4 @@
 #include "app/SettingsStore.h"
-
 #include "platform/linux/PosixFileCalls.h"
 #include "support/QtPrinters.h"
 

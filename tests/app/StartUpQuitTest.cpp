@@ -1,7 +1,6 @@
+#include "support/ProgramFixture.h"
 #include "ui/DirectoryListView.h"
 #include "ui/FileListView.h"
-
-#include "support/ProgramFixture.h"
 
 #include <QAction>
 #include <QCheckBox>

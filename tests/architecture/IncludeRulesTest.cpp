@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -88,16 +87,33 @@ TEST(IncludeRules, TheRuleRefusesUpwardAndSidewaysIncludes)
         EXPECT_EQ(mayInclude(c.file, c.header), c.allowed) << c.file << " -> " << c.header;
 }
 
+// The header an #include line names: "header" for quotes, <header> for
+// angle brackets (with them), nothing for another line.
+std::string includedHeader(const std::string &text)
+{
+    const size_t hash = text.find_first_not_of(" \t");
+    if (hash == std::string::npos || text[hash] != '#')
+        return {};
+    const size_t word = text.find_first_not_of(" \t", hash + 1);
+    if (word == std::string::npos || text.compare(word, 7, "include") != 0)
+        return {};
+    const size_t open = text.find_first_of("\"<", word + 7);
+    if (open == std::string::npos)
+        return {};
+    const size_t close = text.find(text[open] == '"' ? '"' : '>', open + 1);
+    if (close == std::string::npos)
+        return {};
+    return text[open] == '"' ? text.substr(open + 1, close - open - 1) : text.substr(open, close - open + 1);
+}
+
 TEST(IncludeRules, NoFileIncludesALayerAboveOrBesideIt)
 {
-    const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
     int includes = 0;
     for (const SourceLine &line : sourceLines()) {
-        std::smatch match;
-        if (!std::regex_search(line.text, match, include))
+        const std::string header = includedHeader(line.text);
+        if (header.empty() || header.front() == '<')
             continue;
         ++includes;
-        const std::string header = match[1];
         // A header beside the file, named without its folder (a generated one).
         if (header.find('/') == std::string::npos)
             continue;
@@ -106,14 +122,35 @@ TEST(IncludeRules, NoFileIncludesALayerAboveOrBesideIt)
     EXPECT_GT(includes, 100) << "the sources were not found under " << PELKORA_SOURCE_ROOT;
 }
 
+bool isSystemCallLine(const std::string &text)
+{
+    static const std::string headers[] = {"<unistd.h>", "<dirent.h>", "<fcntl.h>", "<pwd.h>", "<grp.h>"};
+    const std::string header = includedHeader(text);
+    for (const std::string &system : headers) {
+        if (header == system)
+            return true;
+    }
+    if (header.starts_with("<sys/"))
+        return true;
+    return text.find("chdir(") != std::string::npos || text.find("std::rename(") != std::string::npos;
+}
+
+TEST(IncludeRules, SystemCallsAreRecognised)
+{
+    EXPECT_TRUE(isSystemCallLine("#include <unistd.h>"));
+    EXPECT_TRUE(isSystemCallLine("#  include <sys/stat.h>"));
+    EXPECT_TRUE(isSystemCallLine("    if (::chdir(path) != 0)"));
+    EXPECT_TRUE(isSystemCallLine("    std::rename(from, to);"));
+    EXPECT_FALSE(isSystemCallLine("#include <QFile>"));
+    EXPECT_FALSE(isSystemCallLine("#include \"platform/linux/PosixFiles.h\""));
+}
+
 TEST(IncludeRules, SystemCallsLiveInThePlatformImplementations)
 {
-    const std::regex systemCall(
-        R"(#\s*include\s*<(unistd\.h|dirent\.h|fcntl\.h|pwd\.h|grp\.h|sys/[a-z]+\.h)>|\bchdir\s*\(|std::rename\s*\()");
     for (const SourceLine &line : sourceLines()) {
         if (layerOf(line.file) == "platform/linux")
             continue;
-        EXPECT_FALSE(std::regex_search(line.text, systemCall)) << line.file << ": " << line.text;
+        EXPECT_FALSE(isSystemCallLine(line.text)) << line.file << ": " << line.text;
     }
 }
 

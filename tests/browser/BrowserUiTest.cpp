@@ -1,10 +1,9 @@
+#include "support/ProgramFixture.h"
 #include "ui/DirectoryListView.h"
 #include "ui/DriveList.h"
 #include "ui/FileListView.h"
 #include "ui/PathPanel.h"
 #include "ui/PictureBox.h"
-
-#include "support/ProgramFixture.h"
 
 #include <QAbstractItemView>
 #include <QBuffer>

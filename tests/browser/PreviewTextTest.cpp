@@ -1,6 +1,5 @@
 #include "browser/FileViewer.h"
 #include "browser/PreviewText.h"
-
 #include "platform/linux/PosixFiles.h"
 #include "support/QtPrinters.h"
 #include "support/TempTree.h"

@@ -1,6 +1,5 @@
-#include "fileops/FileOpsFixture.h"
-
 #include "app/MainWindow.h"
+#include "fileops/FileOpsFixture.h"
 
 #include <QAction>
 #include <QListWidget>

@@ -1,6 +1,5 @@
 #include "fileops/FileChanges.h"
 #include "fileops/TypedName.h"
-
 #include "support/TempTree.h"
 
 #include <gtest/gtest.h>

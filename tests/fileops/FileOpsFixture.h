@@ -1,11 +1,10 @@
 #pragma once
 
-#include "ui/DirectoryListView.h"
-#include "ui/FileListView.h"
 #include "fileops/FileOperations.h"
-
 #include "support/ModalDriver.h"
 #include "support/ProgramFixture.h"
+#include "ui/DirectoryListView.h"
+#include "ui/FileListView.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,5 @@
-#include "fileops/FileOpsFixture.h"
-
 #include "app/MainWindow.h"
+#include "fileops/FileOpsFixture.h"
 #include "fileops/RenameDialog.h"
 
 #include <QAction>

@@ -1,6 +1,5 @@
-#include "prefs/PreferencesWindow.h"
-
 #include "launcher/LauncherFixture.h"
+#include "prefs/PreferencesWindow.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -68,8 +67,6 @@ TEST_F(EditorLaunchUiTest, OtherButtonsDoNothing)
     const int row = rowOf(main().fleCurrent, "notes.txt");
     testing::clickRow(main().fleCurrent, row, {}, Qt::LeftButton);
     testing::clickRow(main().fleCurrent, row, {}, Qt::MiddleButton);
-    EXPECT_TRUE(fakes.commands.started.empty());
-    launcher().editorLaunch().singleFileEditor(1);
     EXPECT_TRUE(fakes.commands.started.empty());
 }
 

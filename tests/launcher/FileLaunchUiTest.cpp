@@ -1,8 +1,7 @@
+#include "launcher/LauncherFixture.h"
+#include "platform/linux/PosixCurrentDirectory.h"
 #include "ui/DirectoryListView.h"
 #include "ui/PathPanel.h"
-#include "platform/linux/PosixCurrentDirectory.h"
-
-#include "launcher/LauncherFixture.h"
 
 #include <QAction>
 #include <QCheckBox>

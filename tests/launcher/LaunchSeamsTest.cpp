@@ -2,10 +2,9 @@
 // test's own, and the detached command runner. The XDG folders must be in
 // place before the first GIO call, so this program has its own main().
 #include "platform/CommandLine.h"
+#include "platform/ShellLauncher.h"
 #include "platform/linux/GioShellLauncher.h"
 #include "platform/linux/PosixCommandRunner.h"
-#include "platform/ShellLauncher.h"
-
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

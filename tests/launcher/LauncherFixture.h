@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/MainWindow.h"
-#include "ui/FileListView.h"
 #include "launcher/Launcher.h"
 #include "support/ProgramFixture.h"
+#include "ui/FileListView.h"
 
 #include <QCheckBox>
 #include <QEvent>

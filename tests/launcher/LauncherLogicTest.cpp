@@ -1,7 +1,6 @@
 #include "launcher/LaunchCountText.h"
 #include "launcher/LaunchDirectory.h"
 #include "state/SelectionList.h"
-
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

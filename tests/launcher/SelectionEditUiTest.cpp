@@ -1,8 +1,7 @@
-#include "ui/Twips.h"
-#include "launcher/SelectionEditDialog.h"
-
 #include "launcher/LauncherFixture.h"
+#include "launcher/SelectionEditDialog.h"
 #include "support/ModalDriver.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -4,11 +4,10 @@
 #include "launcher/StoredPrograms.h"
 #include "state/Options.h"
 #include "state/ProgramState.h"
-#include "ui/FileListView.h"
-#include "ui/PathPanel.h"
-
 #include "support/FakeServices.h"
 #include "support/QtPrinters.h"
+#include "ui/FileListView.h"
+#include "ui/PathPanel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
-#include "ui/PathPanel.h"
-#include "platform/linux/PosixCurrentDirectory.h"
-
 #include "launcher/LauncherFixture.h"
+#include "platform/linux/PosixCurrentDirectory.h"
+#include "ui/PathPanel.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,6 +1,5 @@
-#include "picture/wmf/DibBuilder.h"
-
 #include "picture/PictureDecoder.h"
+#include "picture/wmf/DibBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,5 @@
 #include "platform/CommandLine.h"
-
 #include "support/FakeServices.h"
-
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
 #include "platform/MountTable.h"
-
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,10 @@
-#include "ui/FileListView.h"
 #include "browser/FileTypesDialog.h"
-#include "ui/PathPanel.h"
 #include "prefs/PreferencesDialog.h"
 #include "prefs/TitleClock.h"
-
 #include "support/ModalDriver.h"
 #include "support/ProgramFixture.h"
+#include "ui/FileListView.h"
+#include "ui/PathPanel.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,7 +1,6 @@
-#include "ui/Twips.h"
 #include "prefs/PreferencesWindow.h"
-
 #include "support/ProgramFixture.h"
+#include "ui/Twips.h"
 
 #include <QCheckBox>
 #include <QLabel>

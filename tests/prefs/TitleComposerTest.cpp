@@ -1,6 +1,5 @@
 #include "prefs/EditorName.h"
 #include "prefs/TitleComposer.h"
-
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,6 @@
 #include "state/DirectoryScan.h"
-
-#include "support/TempTree.h"
-
 #include "support/QtPrinters.h"
+#include "support/TempTree.h"
 
 #include <gtest/gtest.h>
 

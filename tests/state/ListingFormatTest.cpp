@@ -1,5 +1,4 @@
 #include "state/ListingFormat.h"
-
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
 #include "state/Paths.h"
-
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

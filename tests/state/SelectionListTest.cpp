@@ -1,6 +1,5 @@
 // The stored programs as the model lstSelection shows.
 #include "state/SelectionList.h"
-
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -4,14 +4,14 @@
 #include "platform/CommandRunner.h"
 #include "platform/ConfigFolder.h"
 #include "platform/CurrentDirectory.h"
-#include "platform/linux/PosixCurrentDirectory.h"
-#include "platform/linux/PosixFileCalls.h"
 #include "platform/HelpViewer.h"
 #include "platform/MessageBoxes.h"
 #include "platform/OwnerNames.h"
 #include "platform/Services.h"
 #include "platform/ShellLauncher.h"
 #include "platform/Volumes.h"
+#include "platform/linux/PosixCurrentDirectory.h"
+#include "platform/linux/PosixFileCalls.h"
 
 #include <QTemporaryDir>
 

@@ -3,14 +3,14 @@
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "browser/Browser.h"
-#include "ui/DirectoryListView.h"
-#include "ui/FileListView.h"
+#include "prefs/PreferencesWindow.h"
 #include "support/FakeServices.h"
 #include "support/ItemClicks.h"
 #include "support/MessageRequests.h"
-#include "prefs/PreferencesWindow.h"
 #include "support/QtPrinters.h"
 #include "support/TempTree.h"
+#include "ui/DirectoryListView.h"
+#include "ui/FileListView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,7 @@
-#include "ui/DriveList.h"
-
 #include "support/FakeServices.h"
 #include "support/QtPrinters.h"
 #include "support/TempTree.h"
+#include "ui/DriveList.h"
 
 #include <gtest/gtest.h>
 

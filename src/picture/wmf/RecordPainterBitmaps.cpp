@@ -1,6 +1,5 @@
-#include "picture/wmf/RecordPainter.h"
-
 #include "picture/wmf/DibImage.h"
+#include "picture/wmf/RecordPainter.h"
 
 namespace pelkora::wmf {
 namespace {

@@ -1,6 +1,5 @@
-#include "picture/wmf/RecordPainter.h"
-
 #include "picture/wmf/GeometryClip.h"
+#include "picture/wmf/RecordPainter.h"
 
 #include <QPainterPath>
 

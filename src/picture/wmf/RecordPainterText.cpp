@@ -1,5 +1,4 @@
 #include "picture/wmf/RecordPainter.h"
-
 #include "picture/wmf/TextDecoding.h"
 
 #include <QFontMetricsF>

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "platform/Services.h"
 #include "platform/linux/AccountOwnerNames.h"
-#include "platform/linux/SystemClock.h"
-#include "platform/linux/XdgConfigFolder.h"
-#include "platform/linux/PosixFileCalls.h"
 #include "platform/linux/GioShellLauncher.h"
 #include "platform/linux/HelpWindow.h"
 #include "platform/linux/PosixCommandRunner.h"
 #include "platform/linux/PosixCurrentDirectory.h"
+#include "platform/linux/PosixFileCalls.h"
 #include "platform/linux/ProcVolumes.h"
 #include "platform/linux/QtMessageBoxes.h"
-#include "platform/Services.h"
+#include "platform/linux/SystemClock.h"
+#include "platform/linux/XdgConfigFolder.h"
 
 namespace pelkora {
 

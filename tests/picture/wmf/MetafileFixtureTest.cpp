@@ -1,5 +1,4 @@
 #include "picture/wmf/ImageAgreement.h"
-
 #include "picture/wmf/MetafileRenderer.h"
 
 #include <QFile>

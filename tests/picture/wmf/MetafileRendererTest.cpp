@@ -1,7 +1,6 @@
+#include "picture/wmf/DeviceContext.h"
 #include "picture/wmf/DibBuilder.h"
 #include "picture/wmf/MetafileBuilder.h"
-
-#include "picture/wmf/DeviceContext.h"
 #include "picture/wmf/MetafileRecords.h"
 #include "picture/wmf/MetafileRenderer.h"
 #include "picture/wmf/TextDecoding.h"

@@ -1,6 +1,5 @@
 #include "platform/linux/DirectoryReader.h"
 #include "platform/linux/FileStatus.h"
-
 #include "support/TempTree.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
-#include "platform/linux/AccountOwnerNames.h"
 #include "platform/CommandLine.h"
+#include "platform/linux/AccountOwnerNames.h"
 #include "platform/linux/PosixCommandRunner.h"
-
 #include "support/TempTree.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
 #include "platform/linux/PosixCurrentDirectory.h"
-
 #include "support/QtPrinters.h"
 #include "support/TempTree.h"
 

@@ -1,6 +1,5 @@
 #include "platform/linux/PosixFiles.h"
 #include "platform/linux/ProgramFiles.h"
-
 #include "support/TempTree.h"
 
 #include <gtest/gtest.h>
