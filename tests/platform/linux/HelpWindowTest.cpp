@@ -1,5 +1,4 @@
 #include "platform/linux/HelpWindow.h"
-
 #include "support/ModalDriver.h"
 
 #include <gtest/gtest.h>
