@@ -46,7 +46,7 @@ void Program::startUp()
     main_->move(0, 0);
     state_.titleText = QStringLiteral("Pelkora");
 
-    preferences_ = std::make_unique<PreferencesWindow>(services_.shell.defaultTextEditor(), main_.get());
+    preferences_ = new PreferencesWindow(services_.shell.defaultTextEditor(), main_.get());
     options_ = std::make_unique<WindowOptions>(*main_, *preferences_);
     optionBindings_ = std::make_unique<OptionBindings>(*main_, *preferences_);
     state_.wordWrapOff = !preferences_->chkWordWrap->isChecked();

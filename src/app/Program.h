@@ -64,7 +64,7 @@ private:
     std::function<void()> endProgram_;
     ProgramState state_;
     std::unique_ptr<MainWindow> main_;
-    std::unique_ptr<PreferencesWindow> preferences_;
+    PreferencesWindow *preferences_ = nullptr;  // a child of the main window, which owns it
     std::unique_ptr<WindowOptions> options_;
     std::unique_ptr<Browser> browser_;
     std::unique_ptr<OptionBindings> optionBindings_;

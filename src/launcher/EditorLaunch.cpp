@@ -13,11 +13,6 @@
 #include <QFile>
 
 namespace pelkora {
-namespace {
-
-constexpr int kRightButton = 2;
-
-} // namespace
 
 bool EditorLaunch::startEditor(const QByteArray &path)
 {
@@ -34,10 +29,8 @@ void EditorLaunch::showEditorFailure()
                                  QStringLiteral("Pelkora - Editor Excecution"));
 }
 
-void EditorLaunch::singleFileEditor(int button)
+void EditorLaunch::singleFileEditor()
 {
-    if (button != kRightButton)
-        return;
     const LaunchSteps &steps = parts_.steps;
     const QByteArray path = parts_.state.currentFilePath;
     if (isReadOnlyFile(path)
@@ -53,10 +46,8 @@ void EditorLaunch::singleFileEditor(int button)
     parts_.showPreview(path);
 }
 
-void EditorLaunch::multipleFileEditor(int button)
+void EditorLaunch::multipleFileEditor()
 {
-    if (button != kRightButton)
-        return;
     FileListView &list = *parts_.fleMultipleCurrent;
     const int selected = selectedRowCount(list);
     if (selected > 1

@@ -30,13 +30,13 @@ public:
 
     explicit EditorLaunch(Parts parts) : parts_(std::move(parts)) {}
 
-    // A mouse button on fleCurrent (1 left, 2 right): the right button opens
-    // the current file path, asking first when the file is read-only.
-    void singleFileEditor(int button);
-    // A mouse button on fleMultipleCurrent: the right button opens every
-    // selected file in its own editor, after one question when there are
-    // several; the first that fails ends the run.
-    void multipleFileEditor(int button);
+    // The right button on fleCurrent: opens the current file path, asking
+    // first when the file is read-only.
+    void singleFileEditor();
+    // The right button on fleMultipleCurrent: opens every selected file in
+    // its own editor, after one question when there are several; the first
+    // that fails ends the run.
+    void multipleFileEditor();
 
 private:
     bool startEditor(const QByteArray &path);

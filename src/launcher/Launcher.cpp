@@ -10,11 +10,6 @@
 #include <QPushButton>
 
 namespace pelkora {
-namespace {
-
-constexpr int kRightButton = 2;
-
-} // namespace
 
 Launcher::Launcher(Parts parts)
     : lstSelection_(parts.lstSelection), state_(parts.state), options_(parts.options),
@@ -29,9 +24,9 @@ Launcher::Launcher(Parts parts)
     connect(parts.fleMultipleCurrent, &FileListView::itemDoubleClicked, this,
             [this] { fileLaunch_.multipleFileLaunch(); });
     connect(parts.fleCurrent, &FileListView::rightButtonPressed, this,
-            [this] { editorLaunch_.singleFileEditor(kRightButton); });
+            [this] { editorLaunch_.singleFileEditor(); });
     connect(parts.fleMultipleCurrent, &FileListView::rightButtonPressed, this,
-            [this] { editorLaunch_.multipleFileEditor(kRightButton); });
+            [this] { editorLaunch_.multipleFileEditor(); });
     connect(lstSelection_, &QListView::doubleClicked, this, [this] { storedPrograms_.launch(); });
     lstSelection_->viewport()->installEventFilter(this);
     connect(parts.cmdAdd, &QPushButton::clicked, this, [this] { storedPrograms_.add(); });
@@ -68,9 +63,9 @@ void Launcher::execute()
 void Launcher::edit()
 {
     if (options_.multipleSelection())
-        editorLaunch_.multipleFileEditor(kRightButton);
+        editorLaunch_.multipleFileEditor();
     else
-        editorLaunch_.singleFileEditor(kRightButton);
+        editorLaunch_.singleFileEditor();
 }
 
 } // namespace pelkora

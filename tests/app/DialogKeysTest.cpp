@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 #include "launcher/Launcher.h"
+#include "support/ModalDriver.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -8,9 +9,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 #include <functional>
 
@@ -26,25 +25,21 @@ protected:
     bool withDialog(const std::function<void()> &open, const std::function<void(QDialog &)> &check)
     {
         bool checked = false;
-        const auto run = [&] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!dialog)
-                dialog = main().findChild<QDialog *>(QStringLiteral("frmNewFile"));
-            if (!dialog || !dialog->isVisible())
-                return;
+        const auto run = [&](QDialog &dialog) {
             checked = true;
-            check(*dialog);
-            if (dialog->isVisible())
-                dialog->reject();
+            check(dialog);
+            if (dialog.isVisible())
+                dialog.reject();
         };
-        QTimer timer;
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, run);
-        timer.start(0);
-        open();
-        timer.stop();
-        if (!checked)
-            run();
+        {
+            testing::ModalDriver<QDialog> driver(main(), {run});
+            open();
+        }
+        if (!checked) {
+            auto *dialog = main().findChild<QDialog *>(QStringLiteral("frmNewFile"));
+            if (dialog && dialog->isVisible())
+                run(*dialog);
+        }
         return checked;
     }
 

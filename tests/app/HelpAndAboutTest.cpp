@@ -1,4 +1,5 @@
 #include "app/AboutBox.h"
+#include "support/ModalDriver.h"
 #include "support/ProgramFixture.h"
 #include "ui/Twips.h"
 
@@ -8,7 +9,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 
 #include <functional>
 
@@ -22,18 +22,13 @@ protected:
     bool withAboutBox(const std::function<void(AboutBox &)> &check)
     {
         QPointer<AboutBox> seen;
-        QTimer::singleShot(0, &main(), [&] {
-            seen = qobject_cast<AboutBox *>(QApplication::activeModalWidget());
-            if (!seen) {
-                ADD_FAILURE() << "no About box is open";
-                return;
-            }
-            EXPECT_TRUE(seen->isVisible());
-            EXPECT_EQ(seen->windowModality(), Qt::WindowModal);
-            EXPECT_EQ(seen->parentWidget(), &main());
-            check(*seen);
+        testing::driveModal<AboutBox>(main(), [&] { main().mnuHelpItem[0]->trigger(); }, [&](AboutBox &box) {
+            seen = &box;
+            EXPECT_EQ(QApplication::activeModalWidget(), &box);
+            EXPECT_EQ(box.windowModality(), Qt::WindowModal);
+            EXPECT_EQ(box.parentWidget(), &main());
+            check(box);
         });
-        main().mnuHelpItem[0]->trigger();
         return seen.isNull();
     }
 

@@ -194,9 +194,9 @@ TEST_F(BrowserUiTest, MultipleListExtendsWithShiftAndTogglesWithCtrl)
     program->preferences().chkMultiSelect->setChecked(true);
     browser().switchFileList();
     FileListView *list = main().fleMultipleCurrent;
-    clickRow(list, rowOf(list, "SETUP.EXE"));
-    clickRow(list, rowOf(list, "icon.ico"), Qt::ShiftModifier);
-    clickRow(list, rowOf(list, "broken.bmp"), Qt::ControlModifier);
+    testing::clickRow(list, rowOf(list, "SETUP.EXE"));
+    testing::clickRow(list, rowOf(list, "icon.ico"), Qt::ShiftModifier);
+    testing::clickRow(list, rowOf(list, "broken.bmp"), Qt::ControlModifier);
     // Names sort regardless of case: SETUP.EXE comes after photo.BMP.
     EXPECT_EQ(list->selectedNames(), (std::vector<QByteArray>{"broken.bmp", "icon.ico", "letter.txt", "logo.bmp",
                                                               "logobmp", "photo.BMP", "SETUP.EXE"}));
@@ -257,8 +257,7 @@ TEST_F(BrowserUiTest, AMiddleClickChoosesNothing)
     const QByteArray before = state().currentFilePath;
     for (FileListView *list : {main().fleCurrent, main().fleMultipleCurrent}) {
         list->setVisible(true);
-        const QModelIndex index = list->model()->index(rowOf(list, "letter.txt"), 0);
-        QTest::mouseClick(list->viewport(), Qt::MiddleButton, {}, list->visualRect(index).center());
+        testing::clickRow(list, rowOf(list, "letter.txt"), {}, Qt::MiddleButton);
         EXPECT_FALSE(list->currentIndex().isValid()) << list->objectName().toStdString();
         EXPECT_TRUE(list->selectedNames().empty()) << list->objectName().toStdString();
     }
@@ -298,13 +297,13 @@ TEST_F(VolumesUiTest, EachVolumeKeepsItsOwnCurrentDirectory)
     QComboBox *combo = drives;
     combo->showPopup();
     QAbstractItemView *popup = drives->view();
-    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(popup->model()->index(1, 0)).center());
+    testing::clickRow(popup, 1);
     EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(state().currentFilePath, tree.path("docs/more/deep.txt"));
     EXPECT_EQ(main().fleCurrent->currentItemName(), "deep.txt");
     // Another volume from the same list is.
     combo->showPopup();
-    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(popup->model()->index(0, 0)).center());
+    testing::clickRow(popup, 0);
     EXPECT_EQ(state().currentFilePath, tree.path());
 
     // Walking out of a volume's folders selects the volume that holds the path.

@@ -13,7 +13,6 @@ namespace {
 
 using testing::contentOf;
 using testing::exists;
-using testing::describe;
 
 const MessageRequest kFailure{QStringLiteral("Unable to Delete the Selected File"),
                               QStringLiteral("Pelkora - File Deleteion"), MessageIcon::Exclamation,
@@ -44,7 +43,7 @@ TEST_F(DeleteFileTest, SingleModeAsksWithThePathThenDeletesAndRereads)
     clickFile("b.txt");
     deleteFromMenu();
     ASSERT_EQ(shown().size(), 1u);
-    EXPECT_EQ(describe(shown()[0]), describe(singleQuestion(tree.path("b.txt"))));
+    EXPECT_EQ(shown()[0], singleQuestion(tree.path("b.txt")));
     EXPECT_FALSE(exists(tree.path("b.txt")));
     EXPECT_EQ(names(single()), (std::vector<QByteArray>{"a.txt", "c.txt", "d.txt"}));
     EXPECT_EQ(state().currentFilePath, tree.path("b.txt"));
@@ -52,8 +51,8 @@ TEST_F(DeleteFileTest, SingleModeAsksWithThePathThenDeletesAndRereads)
     // The path still names the deleted file: asked again, then the failure.
     deleteFromMenu();
     ASSERT_EQ(shown().size(), 3u);
-    EXPECT_EQ(describe(shown()[1]), describe(singleQuestion(tree.path("b.txt"))));
-    EXPECT_EQ(describe(shown()[2]), describe(kFailure));
+    EXPECT_EQ(shown()[1], singleQuestion(tree.path("b.txt")));
+    EXPECT_EQ(shown()[2], kFailure);
     EXPECT_EQ(names(single()), (std::vector<QByteArray>{"a.txt", "c.txt", "d.txt"}));
 }
 
@@ -70,9 +69,9 @@ TEST_F(DeleteFileTest, NoDeletesNothing)
     fakes.messages.answers = {MessageAnswer::No};
     deleteFromMenu();
     ASSERT_EQ(shown().size(), 2u);
-    EXPECT_EQ(describe(shown()[1]), describe({QStringLiteral("Do you really wish to delete all 3 files"),
-                                              QStringLiteral("Pelkora - File Deletion"), MessageIcon::Question,
-                                              MessageButtons::YesNo}));
+    EXPECT_EQ(shown()[1], (MessageRequest{QStringLiteral("Do you really wish to delete all 3 files"),
+                                          QStringLiteral("Pelkora - File Deletion"), MessageIcon::Question,
+                                          MessageButtons::YesNo}));
     EXPECT_EQ(names(multiple()), (std::vector<QByteArray>{"a.txt", "b.txt", "c.txt", "d.txt"}));
     EXPECT_EQ(multiple()->selectedNames(), (std::vector<QByteArray>{"a.txt", "c.txt", "d.txt"}));
 }
@@ -100,7 +99,7 @@ TEST_F(DeleteFileTest, MultipleWalkGoesOnPastAFileItCannotDelete)
     deleteFromMenu();
     ASSERT_EQ(shown().size(), 2u);
     EXPECT_EQ(shown()[0].text, QStringLiteral("Do you really wish to delete all 3 files"));
-    EXPECT_EQ(describe(shown()[1]), describe(kFailure));
+    EXPECT_EQ(shown()[1], kFailure);
     EXPECT_EQ(contentOf(tree.path("b.txt")), "B");
     EXPECT_EQ(names(multiple()), (std::vector<QByteArray>{"b.txt", "d.txt"}));
     EXPECT_TRUE(multiple()->selectedNames().empty());
@@ -112,7 +111,7 @@ TEST_F(DeleteFileTest, MultipleWithOneOrNoFileAsksTheSingleQuestion)
     selectInMultiple({"c.txt"});
     deleteFromMenu();
     ASSERT_EQ(shown().size(), 1u);
-    EXPECT_EQ(describe(shown()[0]), describe(singleQuestion(tree.path("c.txt"))));
+    EXPECT_EQ(shown()[0], singleQuestion(tree.path("c.txt")));
     EXPECT_FALSE(exists(tree.path("c.txt")));
 
     // Nothing selected: still asked; Yes only re-reads the list.
@@ -120,26 +119,26 @@ TEST_F(DeleteFileTest, MultipleWithOneOrNoFileAsksTheSingleQuestion)
     tree.file("e.txt", "E");
     deleteFromMenu();
     ASSERT_EQ(shown().size(), 2u);
-    EXPECT_EQ(describe(shown()[1]), describe(singleQuestion(tree.path("c.txt"))));
+    EXPECT_EQ(shown()[1], singleQuestion(tree.path("c.txt")));
     EXPECT_EQ(names(multiple()), (std::vector<QByteArray>{"a.txt", "b.txt", "d.txt", "e.txt"}));
 }
 
 TEST_F(DeleteFileTest, OneEntryLeftSelectedIsTheFileAskedAboutAndDeleted)
 {
     useMultipleList();
-    clickRow(multiple(), rowOf(multiple(), "a.txt"));
+    testing::clickRow(multiple(), rowOf(multiple(), "a.txt"));
     selectInMultiple({"b.txt", "b.txt"});
     ASSERT_EQ(multiple()->selectedNames(), (std::vector<QByteArray>{"a.txt"}));
     ASSERT_EQ(state().currentFilePath, tree.path("b.txt"));
     fakes.messages.answers = {MessageAnswer::No};
     deleteFromMenu();
     ASSERT_EQ(shown().size(), 1u);
-    EXPECT_EQ(describe(shown()[0]), describe(singleQuestion(tree.path("a.txt"))));
+    EXPECT_EQ(shown()[0], singleQuestion(tree.path("a.txt")));
     EXPECT_TRUE(exists(tree.path("a.txt")));
 
     deleteFromMenu();
     ASSERT_EQ(shown().size(), 2u);
-    EXPECT_EQ(describe(shown()[1]), describe(singleQuestion(tree.path("a.txt"))));
+    EXPECT_EQ(shown()[1], singleQuestion(tree.path("a.txt")));
     EXPECT_FALSE(exists(tree.path("a.txt")));
     EXPECT_EQ(contentOf(tree.path("b.txt")), "B");
 }
@@ -151,8 +150,8 @@ TEST_F(DeleteFileTest, ADirectoryIsNeverDeleted)
     ASSERT_EQ(state().currentFilePath, tree.path("docs"));
     deleteFromMenu();
     ASSERT_EQ(shown().size(), 2u);
-    EXPECT_EQ(describe(shown()[0]), describe(singleQuestion(tree.path("docs"))));
-    EXPECT_EQ(describe(shown()[1]), describe(kFailure));
+    EXPECT_EQ(shown()[0], singleQuestion(tree.path("docs")));
+    EXPECT_EQ(shown()[1], kFailure);
     EXPECT_EQ(contentOf(tree.path("docs/inner.txt")), "inner");
     EXPECT_EQ(names(single()), (std::vector<QByteArray>{"inner.txt"}));
 }
@@ -221,7 +220,7 @@ TEST_F(RootDeleteTest, MultipleModeInTheRootDeletesSlashName)
     selectInMultiple({rootFile_.mid(1)});
     main().mnuDeleteFile->trigger();
     ASSERT_EQ(shown().size(), 1u);
-    EXPECT_EQ(describe(shown()[0]), describe(singleQuestion(rootFile_)));
+    EXPECT_EQ(shown()[0], singleQuestion(rootFile_));
     EXPECT_FALSE(exists(rootFile_));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fileops/FileOperations.h"
+#include "support/ModalDriver.h"
 #include "support/ProgramFixture.h"
 #include "ui/DirectoryListView.h"
 #include "ui/FileListView.h"
@@ -8,11 +9,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
-#include <QTimer>
 
-#include <deque>
 #include <initializer_list>
-#include <functional>
 #include <sys/stat.h>
 
 namespace pelkora::testing {
@@ -29,16 +27,6 @@ inline QByteArray contentOf(const QByteArray &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-// A message box request as one line, to compare and to print.
-inline QString describe(const MessageRequest &request)
-{
-    return QStringLiteral("%1 | %2 | icon %3 | buttons %4")
-        .arg(request.title, request.text)
-        .arg(int(request.icon))
-        .arg(int(request.buttons));
-}
-
-// The program in a temporary tree, driven as the user drives it.
 // The Rename and New File dialogs draw in the other dialogs' bold 8.25-point face.
 inline void expectDialogFace(std::initializer_list<const QWidget *> controls)
 {
@@ -50,6 +38,7 @@ inline void expectDialogFace(std::initializer_list<const QWidget *> controls)
     }
 }
 
+// The program in a temporary tree, driven as the user drives it.
 class FileOpsFixture : public ProgramFixture {
 protected:
     FileListView *single() { return main().fleCurrent; }
@@ -67,48 +56,6 @@ protected:
         for (const QByteArray &name : chosen)
             clickRow(multiple(), rowOf(multiple(), name), Qt::ControlModifier);
     }
-
-    const std::vector<MessageRequest> &shown() const { return fakes.messages.shown; }
-};
-
-// Acts on each modal dialog of type Dialog as it opens, one step per dialog;
-// a dialog beyond the steps is cancelled and counted, so a test sees it.
-template <typename Dialog>
-class DialogDriver {
-public:
-    using Step = std::function<void(Dialog &)>;
-    DialogDriver(QWidget &owner, std::deque<Step> steps) : owner_(owner), steps_(std::move(steps))
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
-        timer_.start(5);
-    }
-    int opened() const { return opened_; }
-    int unexpected() const { return unexpected_; }
-
-private:
-    void poll()
-    {
-        for (Dialog *dialog : owner_.findChildren<Dialog *>()) {
-            if (!dialog->isVisible() || dialog->property("driven").toBool())
-                continue;
-            dialog->setProperty("driven", true);
-            ++opened_;
-            if (steps_.empty()) {
-                ++unexpected_;
-                dialog->reject();
-                continue;
-            }
-            const Step step = std::move(steps_.front());
-            steps_.pop_front();
-            step(*dialog);
-        }
-    }
-
-    QWidget &owner_;
-    std::deque<Step> steps_;
-    QTimer timer_;
-    int opened_ = 0;
-    int unexpected_ = 0;
 };
 
 } // namespace pelkora::testing

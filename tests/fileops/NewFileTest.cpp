@@ -52,9 +52,9 @@ protected:
     void expectOneFailure(const QString &reason)
     {
         ASSERT_EQ(shown().size(), 1u);
-        EXPECT_EQ(shown()[0].title, QStringLiteral("Pelkora - New File"));
-        EXPECT_EQ(shown()[0].text, QStringLiteral("Unable to Create the New File\n\r") + reason);
-        EXPECT_EQ(shown()[0].icon, MessageIcon::Exclamation);
+        EXPECT_EQ(shown()[0], (MessageRequest{QStringLiteral("Unable to Create the New File\n\r") + reason,
+                                              QStringLiteral("Pelkora - New File"), MessageIcon::Exclamation,
+                                              MessageButtons::Ok}));
     }
 };
 

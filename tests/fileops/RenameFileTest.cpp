@@ -12,9 +12,8 @@ namespace pelkora {
 namespace {
 
 using testing::contentOf;
-using testing::describe;
 using testing::exists;
-using Driver = testing::DialogDriver<RenameDialog>;
+using Driver = testing::ModalDriver<RenameDialog>;
 
 void typeAndRename(RenameDialog &dialog, const QString &name)
 {
@@ -89,7 +88,7 @@ TEST_F(RenameFileTest, RefusedNamesAreExplainedAndTheDialogStaysOpen)
     ASSERT_EQ(shown().size(), std::size(refused));
     for (const MessageRequest &box : shown()) {
         EXPECT_EQ(box.title, QStringLiteral("Pelkora - File Rename"));
-        EXPECT_TRUE(box.text.startsWith(QStringLiteral("Unable to Rename the File\n\r"))) << describe(box).toStdString();
+        EXPECT_TRUE(box.text.startsWith(QStringLiteral("Unable to Rename the File\n\r"))) << ::testing::PrintToString(box);
         EXPECT_GT(box.text.size(), 28) << "no reason given";
         EXPECT_EQ(box.icon, MessageIcon::Exclamation);
     }
@@ -114,7 +113,7 @@ TEST_F(RenameFileTest, ANameWithAFolderMovesTheFileIntoThatFolder)
     }});
     renameFromMenu();
     ASSERT_EQ(shown().size(), 1u);
-    EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("already exists"))) << describe(shown()[0]).toStdString();
+    EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("already exists"))) << ::testing::PrintToString(shown()[0]);
     EXPECT_EQ(contentOf(tree.path("docs/taken.txt")), "T");
     EXPECT_EQ(contentOf(tree.path("docs/moved.txt")), "A");
     EXPECT_FALSE(exists(tree.path("a.txt")));
@@ -161,9 +160,9 @@ TEST_F(RenameFileTest, MultipleWalkOffersEachSelectedFileInListOrder)
                            record(renameTo(QStringLiteral("third.txt")))});
     renameFromMenu();
     ASSERT_EQ(shown().size(), 1u);
-    EXPECT_EQ(describe(shown()[0]), describe({QStringLiteral("Do you really wish to rename all 3 files"),
-                                              QStringLiteral("Pelkora - File Deletion"), MessageIcon::Question,
-                                              MessageButtons::YesNo}));
+    EXPECT_EQ(shown()[0], (MessageRequest{QStringLiteral("Do you really wish to rename all 3 files"),
+                                          QStringLiteral("Pelkora - File Deletion"), MessageIcon::Question,
+                                          MessageButtons::YesNo}));
     EXPECT_EQ(driver.unexpected(), 0);
     EXPECT_EQ(captions, (std::vector<QString>{QFile::decodeName(tree.path("a.txt")),
                                               QFile::decodeName(tree.path("b.txt")),

@@ -38,8 +38,8 @@ protected:
     {
         list = list ? list : main().fleCurrent;
         const int row = rowOf(list, name);
-        clickRow(list, row);
-        pressRow(list, row, Qt::RightButton);
+        testing::clickRow(list, row);
+        testing::clickRow(list, row, {}, Qt::RightButton);
     }
 
     ProgramArguments editorRun(const QByteArray &path) { return {"my-editor", "--new", path}; }
@@ -65,10 +65,8 @@ TEST_F(EditorLaunchUiTest, RightButtonOpensTheCurrentFileAndShowsItAgain)
 TEST_F(EditorLaunchUiTest, OtherButtonsDoNothing)
 {
     const int row = rowOf(main().fleCurrent, "notes.txt");
-    pressRow(main().fleCurrent, row, Qt::LeftButton);
-    pressRow(main().fleCurrent, row, Qt::MiddleButton);
-    EXPECT_TRUE(fakes.commands.started.empty());
-    launcher().editorLaunch().singleFileEditor(1);
+    testing::clickRow(main().fleCurrent, row, {}, Qt::LeftButton);
+    testing::clickRow(main().fleCurrent, row, {}, Qt::MiddleButton);
     EXPECT_TRUE(fakes.commands.started.empty());
 }
 
@@ -147,7 +145,7 @@ TEST_F(EditorLaunchUiTest, MultipleFilesStopAtTheFirstEditorThatFails)
     selectFiles({"locked.txt"});
     fakes.commands.fail = false;
     shown().clear();
-    pressRow(main().fleMultipleCurrent, rowOf(main().fleMultipleCurrent, "notes.txt"), Qt::RightButton);
+    testing::clickRow(main().fleMultipleCurrent, rowOf(main().fleMultipleCurrent, "notes.txt"), {}, Qt::RightButton);
     EXPECT_TRUE(shown().empty());
     EXPECT_EQ(startedArguments(), (std::vector<ProgramArguments>{editorRun(tree.path("locked.txt"))}));
 }
@@ -155,8 +153,8 @@ TEST_F(EditorLaunchUiTest, MultipleFilesStopAtTheFirstEditorThatFails)
 TEST_F(EditorLaunchUiTest, FileEditIgnoresTheSelectionList)
 {
     storeEntries({{QStringLiteral("A"), "/a", QString(), 0}});
-    clickRow(main().fleCurrent, rowOf(main().fleCurrent, "notes.txt"));
-    clickRow(main().lstSelection, 0);
+    testing::clickRow(main().fleCurrent, rowOf(main().fleCurrent, "notes.txt"));
+    testing::clickRow(main().lstSelection, 0);
     main().mnuFileItem[1]->trigger();
     EXPECT_EQ(startedArguments(), (std::vector<ProgramArguments>{editorRun(tree.path("notes.txt"))}));
     EXPECT_TRUE(fakes.shell.launched.empty());

@@ -28,7 +28,7 @@ protected:
 
     void doubleClickFile(const QByteArray &name)
     {
-        doubleClickRow(main().fleCurrent, rowOf(main().fleCurrent, name));
+        testing::doubleClickRow(main().fleCurrent, rowOf(main().fleCurrent, name));
     }
 
     void execute() { main().mnuFileItem[0]->trigger(); }
@@ -127,7 +127,7 @@ TEST_F(FileLaunchUiTest, DoubleClickOnTheMultipleListOpensOneFileWithoutAQuestio
 {
     useMultipleSelection();
     fakes.shell.result = 5;
-    doubleClickRow(main().fleMultipleCurrent, rowOf(main().fleMultipleCurrent, "b.txt"));
+    testing::doubleClickRow(main().fleMultipleCurrent, rowOf(main().fleMultipleCurrent, "b.txt"));
     EXPECT_EQ(fakes.shell.launched, (std::vector<QByteArray>{tree.path("b.txt")}));
     EXPECT_EQ(shown(), (std::vector<MessageRequest>{errorCodeBox(5)}));
     EXPECT_TRUE(selectedFiles().empty());
@@ -138,9 +138,9 @@ TEST_F(FileLaunchUiTest, OnlyTheLeftButtonsDoubleClickOpens)
     for (FileListView *list : {main().fleCurrent, main().fleMultipleCurrent}) {
         list->setVisible(true);
         const int row = rowOf(list, "b.txt");
-        clickRow(list, row);
+        testing::clickRow(list, row);
         for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton})
-            doubleClickRow(list, row, {}, button);
+            testing::doubleClickRow(list, row, {}, button);
         EXPECT_TRUE(fakes.shell.launched.empty()) << list->objectName().toStdString();
     }
     // The right button's first press opened the editor, once for each list.

@@ -40,25 +40,6 @@ protected:
     }
 
     Launcher &launcher() { return program->launcher(); }
-    std::vector<MessageRequest> &shown() { return fakes.messages.shown; }
-
-    // A double-click arrives after the press and release of its first click.
-    static void doubleClickRow(QListView *list, int row, Qt::KeyboardModifiers modifiers = {},
-                               Qt::MouseButton button = Qt::LeftButton)
-    {
-        const QModelIndex index = list->model()->index(row, 0);
-        list->scrollTo(index);
-        const QPoint centre = list->visualRect(index).center();
-        QTest::mouseClick(list->viewport(), button, modifiers, centre);
-        QTest::mouseDClick(list->viewport(), button, modifiers, centre);
-    }
-
-    static void pressRow(QListView *list, int row, Qt::MouseButton button)
-    {
-        const QModelIndex index = list->model()->index(row, 0);
-        QTest::mousePress(list->viewport(), button, {}, list->visualRect(index).center());
-        QTest::mouseRelease(list->viewport(), button, {}, list->visualRect(index).center());
-    }
 
     void useMultipleSelection()
     {
@@ -139,18 +120,3 @@ inline MessageRequest questionBox(const QString &text, const char *title = "Pelk
 }
 
 } // namespace pelkora::testing
-
-namespace pelkora {
-
-inline bool operator==(const MessageRequest &a, const MessageRequest &b)
-{
-    return a.text == b.text && a.title == b.title && a.icon == b.icon && a.buttons == b.buttons;
-}
-
-inline void PrintTo(const MessageRequest &request, std::ostream *out)
-{
-    *out << '{' << ::testing::PrintToString(request.text) << ", " << ::testing::PrintToString(request.title)
-         << ", icon " << int(request.icon) << ", buttons " << int(request.buttons) << '}';
-}
-
-} // namespace pelkora

@@ -1,5 +1,6 @@
 #include "launcher/LauncherFixture.h"
 #include "launcher/SelectionEditDialog.h"
+#include "support/ModalDriver.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -7,39 +8,23 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 
 #include <functional>
 
 namespace pelkora {
 namespace {
 
-using DialogStep = std::function<void(SelectionEditDialog &)>;
+using DialogStep = testing::ModalDriver<SelectionEditDialog>::Step;
 
 class SelectionEditUiTest : public testing::LauncherFixture {
 protected:
     // Clicks Edit and runs one step in each dialog that opens, in turn; a
     // dialog beyond the steps is cancelled. Gives the number of dialogs.
-    int runEdit(std::vector<DialogStep> steps)
+    int runEdit(std::deque<DialogStep> steps)
     {
-        int opened = 0;
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            for (SelectionEditDialog *dialog : main().findChildren<SelectionEditDialog *>()) {
-                if (!dialog->isVisible() || dialog->property("handled").toBool())
-                    continue;
-                dialog->setProperty("handled", true);
-                if (size_t(opened) < steps.size())
-                    steps[size_t(opened)](*dialog);
-                else
-                    dialog->reject();
-                ++opened;
-            }
-        });
-        poll.start();
+        testing::ModalDriver<SelectionEditDialog> driver(main(), std::move(steps));
         main().cmdEdit->click();
-        return opened;
+        return driver.opened();
     }
 
     static DialogStep setFields(const char *description, const char *path, const char *parameters,
@@ -120,7 +105,7 @@ TEST_F(SelectionEditUiTest, OkStoresTheFieldsAsTyped)
         {setFields("", "", "", "0"), entry("", "", 0), "0"},
     };
     std::vector<SelectionEntry> entries;
-    std::vector<DialogStep> steps;
+    std::deque<DialogStep> steps;
     for (const Case &c : cases) {
         entries.push_back(entry("old", "/old", 0));
         steps.push_back(keepBox(c.step));

@@ -78,7 +78,7 @@ TEST_F(StoredProgramsUiTest, AddDoesNothingUnlessAFileListWasClickedLast)
 {
     add();  // before any click
     storeEntries({entry("old", "/bin/old", 0)});
-    clickRow(main().lstSelection, 0);
+    testing::clickRow(main().lstSelection, 0);
     add();
     EXPECT_EQ(state().selectionList.count(), 1);
     EXPECT_TRUE(shown().empty());
@@ -87,7 +87,7 @@ TEST_F(StoredProgramsUiTest, AddDoesNothingUnlessAFileListWasClickedLast)
 TEST_F(StoredProgramsUiTest, AddFromTheMultipleListStoresEverySelectedFileInOrder)
 {
     useMultipleSelection();
-    clickRow(main().fleMultipleCurrent, rowOf(main().fleMultipleCurrent, "two.txt"));
+    testing::clickRow(main().fleMultipleCurrent, rowOf(main().fleMultipleCurrent, "two.txt"));
     selectFiles({"one.txt"});
     add();
     ASSERT_EQ(state().selectionList.count(), 2);
@@ -147,7 +147,7 @@ TEST_F(StoredProgramsUiTest, ClearRemovesTheSelectedEntriesAndKeepsTheRestInOrde
 TEST_F(StoredProgramsUiTest, ClickShowsTheEntrysPath)
 {
     storeEntries({entry("A", "/bin/a", 1), entry("B", "/bin/b", 0)});
-    clickRow(main().lstSelection, 1);
+    testing::clickRow(main().lstSelection, 1);
     EXPECT_EQ(state().lastListClicked, QStringLiteral("Selection"));
     EXPECT_EQ(main().pnlPath->caption(), QStringLiteral("/bin/b"));
 }
@@ -247,7 +247,7 @@ TEST_F(StoredProgramsUiTest, DoubleClickLaunchesTheSelectedEntries)
     storeEntries({entry("A", "/a", 0), entry("B", "/b", 0)});
     selectStored({1});
     // The double-click's first click marks the item it is on.
-    doubleClickRow(main().lstSelection, 0);
+    testing::doubleClickRow(main().lstSelection, 0);
     EXPECT_EQ(fakes.shell.launched, (std::vector<QByteArray>{"/a", "/b"}));
 }
 
@@ -256,7 +256,7 @@ TEST_F(StoredProgramsUiTest, OnlyTheLeftButtonsDoubleClickLaunches)
     storeEntries({entry("A", "/a", 0), entry("B", "/b", 0)});
     selectStored({1});
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton})
-        doubleClickRow(main().lstSelection, 0, {}, button);
+        testing::doubleClickRow(main().lstSelection, 0, {}, button);
     EXPECT_TRUE(fakes.shell.launched.empty());
     EXPECT_TRUE(fakes.commands.started.empty());
 }
@@ -266,7 +266,7 @@ TEST_F(StoredProgramsUiTest, ExecuteAfterAClickOnTheListLaunchesStoredProgramsEv
     useMultipleSelection();
     selectFiles({"one.txt"});
     storeEntries({entry("A", "/a", 0)});
-    clickRow(main().lstSelection, 0);
+    testing::clickRow(main().lstSelection, 0);
     main().mnuFileItem[0]->trigger();
     EXPECT_EQ(fakes.shell.launched, (std::vector<QByteArray>{"/a"}));
     EXPECT_EQ(selectedFiles(), (std::vector<QByteArray>{"one.txt"}));

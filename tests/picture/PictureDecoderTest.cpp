@@ -6,7 +6,7 @@
 namespace pelkora {
 namespace {
 
-using test::PixelRows;
+using testing::PixelRows;
 
 const QRgb kBlack = qRgb(0, 0, 0);
 const QRgb kWhite = qRgb(255, 255, 255);
@@ -42,7 +42,7 @@ TEST(PictureDecoder, BitmapsOfEveryDepthAndRowOrderDecode)
     for (const Case &c : cases) {
         for (const bool topDown : {false, true}) {
             const std::string what = std::to_string(c.bitCount) + (topDown ? " bit top-down" : " bit bottom-up");
-            expectPixels(decodePicture(test::makeBmpFile(*c.rows, c.bitCount, topDown), PictureFormat::Bitmap),
+            expectPixels(decodePicture(testing::makeBmpFile(*c.rows, c.bitCount, topDown), PictureFormat::Bitmap),
                          *c.rows, what);
         }
     }
@@ -60,7 +60,7 @@ QByteArray makeIcon(const std::vector<std::pair<int, QRgb>> &images)
     const quint32 firstImage = 6 + 16 * quint32(images.size());
     for (const auto &[side, colour] : images) {
         const PixelRows rows(std::size_t(side), std::vector<QRgb>(std::size_t(side), colour | 0xFF000000));
-        QByteArray dib = test::makeDib(rows, 32, false);
+        QByteArray dib = testing::makeDib(rows, 32, false);
         // Icons store twice the height: the colour rows, then the mask.
         dib[8] = char((side * 2) & 0xFF);
         dib[9] = char((side * 2) >> 8);
@@ -92,7 +92,7 @@ TEST(PictureDecoder, IconShowsItsLargestImage)
 TEST(PictureDecoder, BitmapClaimingAGiantSizeIsRefused)
 {
     // 60000 x 60000 at 32 bits would be 13 GiB; only the headers are there.
-    QByteArray bitmap = test::makeBmpFile({{kRed}}, 32, false);
+    QByteArray bitmap = testing::makeBmpFile({{kRed}}, 32, false);
     bitmap = bitmap.left(14 + 40);
     for (const int offset : {18, 22}) {
         bitmap[offset] = char(60000 & 0xFF);

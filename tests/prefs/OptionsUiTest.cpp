@@ -1,6 +1,7 @@
 #include "browser/FileTypesDialog.h"
 #include "prefs/PreferencesDialog.h"
 #include "prefs/TitleClock.h"
+#include "support/ModalDriver.h"
 #include "support/ProgramFixture.h"
 #include "ui/FileListView.h"
 #include "ui/PathPanel.h"
@@ -14,10 +15,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTimer>
 
 namespace pelkora {
 namespace {
+
+const MessageRequest kInvalidTypesBox{QStringLiteral("The File Types Entered are Invalid"),
+                                      QStringLiteral("Pelkora - File Types"), MessageIcon::Exclamation,
+                                      MessageButtons::Ok};
 
 class OptionsUiTest : public testing::ProgramFixture {
 protected:
@@ -34,15 +38,12 @@ protected:
     // Runs the action while the Preferences window is open; it must close it.
     void withPreferencesOpen(const std::function<void()> &action)
     {
-        bool ran = false;
-        QTimer::singleShot(0, &main(), [&] {
-            EXPECT_TRUE(prefs().isVisible());
-            EXPECT_TRUE(state().fromPreferences);
-            action();
-            ran = true;
-        });
-        main().mnuPreferences->trigger();
-        EXPECT_TRUE(ran);
+        testing::driveModal<PreferencesWindow>(main(), [&] { main().mnuPreferences->trigger(); },
+                                               [&](PreferencesWindow &window) {
+                                                   EXPECT_EQ(&window, &prefs());
+                                                   EXPECT_TRUE(state().fromPreferences);
+                                                   action();
+                                               });
         EXPECT_FALSE(prefs().isVisible());
     }
 
@@ -294,17 +295,12 @@ protected:
 
     void withFileTypesOpen(const std::function<void(FileTypesDialog &)> &action)
     {
-        bool ran = false;
-        QTimer::singleShot(0, &main(), [&] {
-            auto *dialog = main().findChild<FileTypesDialog *>();
-            ASSERT_NE(dialog, nullptr);
-            action(*dialog);
-            ran = true;
-            if (dialog->isVisible())
-                dialog->cmdFileOpenCancel->click();
-        });
-        main().mnuFileOpen->trigger();
-        EXPECT_TRUE(ran);
+        testing::driveModal<FileTypesDialog>(main(), [&] { main().mnuFileOpen->trigger(); },
+                                             [&](FileTypesDialog &dialog) {
+                                                 action(dialog);
+                                                 if (dialog.isVisible())
+                                                     dialog.cmdFileOpenCancel->click();
+                                             });
     }
 };
 
@@ -339,8 +335,7 @@ TEST_F(FileTypesUiTest, InvalidTextIsRefusedAtOk)
             EXPECT_TRUE(d.isVisible()) << text;
         });
         ASSERT_EQ(fakes.messages.shown.size(), 1u) << text;
-        EXPECT_EQ(fakes.messages.shown[0].text, QStringLiteral("The File Types Entered are Invalid"));
-        EXPECT_EQ(fakes.messages.shown[0].title, QStringLiteral("Pelkora - File Types"));
+        EXPECT_EQ(fakes.messages.shown[0], kInvalidTypesBox) << text;
         EXPECT_EQ(main().fleCurrent->patterns().text(), QStringLiteral("*.*"));
     }
 }
@@ -366,9 +361,9 @@ TEST_F(FileTypesUiTest, InvalidKeyWarnsAndStillTypes)
         EXPECT_EQ(d.txtFileOpen->text(), QStringLiteral("*.t "));
     });
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
-    EXPECT_EQ(fakes.messages.shown[0].text, QStringLiteral("Invalid File Type Character"));
-    EXPECT_EQ(fakes.messages.shown[0].title, QStringLiteral("Pelkora - File Types"));
-    EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(fakes.messages.shown[0], (MessageRequest{QStringLiteral("Invalid File Type Character"),
+                                                       QStringLiteral("Pelkora - File Types"), MessageIcon::Exclamation,
+                                                       MessageButtons::Ok}));
 }
 
 TEST_F(FileTypesUiTest, OpensSelectingFromTheThirdCharacterAndFocusKeepsTheTyping)
@@ -392,7 +387,7 @@ TEST_F(FileTypesUiTest, OpensSelectingFromTheThirdCharacterAndFocusKeepsTheTypin
         EXPECT_TRUE(d.isVisible());
     });
     ASSERT_EQ(fakes.messages.shown.size(), 2u);
-    EXPECT_EQ(fakes.messages.shown[1].text, QStringLiteral("The File Types Entered are Invalid"));
+    EXPECT_EQ(fakes.messages.shown[1], kInvalidTypesBox);
     EXPECT_EQ(main().fleCurrent->patterns().text(), QStringLiteral("*.*"));
 }
 
@@ -465,7 +460,7 @@ TEST_F(OptionsUiTest, CancelRestoresWhileTheWindowStillShows)
     fakes.messages.onShow = [&](const MessageRequest &) { visibleAtMessage.push_back(prefs().isVisible()); };
     withPreferencesOpen([&] { prefs().cmdCancelTab->click(); });
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
-    EXPECT_EQ(fakes.messages.shown[0].text, QStringLiteral("The File Types Entered are Invalid"));
+    EXPECT_EQ(fakes.messages.shown[0], kInvalidTypesBox);
     EXPECT_EQ(visibleAtMessage, std::vector<bool>{true});
     EXPECT_FALSE(state().fromPreferences);
 }
@@ -474,16 +469,11 @@ TEST_F(FileTypesUiTest, OpensOverPreferencesAndPreferencesCancelPutsPatternsBack
 {
     withPreferencesOpen([&] {
         prefs().tabTitle->setCurrentIndex(1);
-        bool applied = false;
-        QTimer::singleShot(0, &prefs(), [&] {
-            auto *dialog = prefs().findChild<FileTypesDialog *>();
-            ASSERT_NE(dialog, nullptr);
-            dialog->txtFileOpen->setText(QStringLiteral("*.doc"));
-            dialog->cmdFileOpenOK->click();
-            applied = true;
-        });
-        QTest::mouseClick(prefs().txtFileTypes, Qt::LeftButton);
-        EXPECT_TRUE(applied);
+        testing::driveModal<FileTypesDialog>(prefs(), [&] { QTest::mouseClick(prefs().txtFileTypes, Qt::LeftButton); },
+                                             [](FileTypesDialog &dialog) {
+                                                 dialog.txtFileOpen->setText(QStringLiteral("*.doc"));
+                                                 dialog.cmdFileOpenOK->click();
+                                             });
         EXPECT_EQ(prefs().txtFileTypes->text(), QStringLiteral("*.doc"));
         EXPECT_FALSE(listed("notes.txt"));
         prefs().cmdCancelTab->click();

@@ -5,6 +5,8 @@
 #include "browser/Browser.h"
 #include "prefs/PreferencesWindow.h"
 #include "support/FakeServices.h"
+#include "support/ItemClicks.h"
+#include "support/MessageRequests.h"
 #include "support/QtPrinters.h"
 #include "support/TempTree.h"
 #include "ui/DirectoryListView.h"
@@ -34,14 +36,8 @@ protected:
     MainWindow &main() { return program->mainWindow(); }
     ProgramState &state() { return program->state(); }
     Browser &browser() { return program->browser(); }
-
-    // Clicks a row at its place on the screen.
-    static void clickRow(QListView *list, int row, Qt::KeyboardModifiers modifiers = {})
-    {
-        const QModelIndex index = list->model()->index(row, 0);
-        list->scrollTo(index);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualRect(index).center());
-    }
+    // The message boxes shown so far, in order.
+    std::vector<MessageRequest> &shown() { return fakes.messages.shown; }
 
     static int rowOf(const FileListView *list, const QByteArray &name)
     {
@@ -75,12 +71,7 @@ protected:
         DirectoryListView *dirs = main().dirCurrent;
         for (int row = 0; row < dirs->count(); ++row) {
             if (dirs->row(row).name == name) {
-                const QModelIndex index = dirs->model()->index(row, 0);
-                dirs->scrollTo(index);
-                // A widget double-click arrives after the press of its first click.
-                const QPoint centre = dirs->visualRect(index).center();
-                QTest::mouseClick(dirs->viewport(), Qt::LeftButton, {}, centre);
-                QTest::mouseDClick(dirs->viewport(), Qt::LeftButton, {}, centre);
+                doubleClickRow(dirs, row);
                 return;
             }
         }

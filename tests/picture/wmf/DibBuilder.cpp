@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace pelkora::test {
+namespace pelkora::testing {
 namespace {
 
 constexpr int kInfoHeaderSize = 40;
@@ -86,4 +86,4 @@ QByteArray makeBmpFile(const PixelRows &rows, int bitCount, bool topDown)
     return file + dib;
 }
 
-} // namespace pelkora::test
+} // namespace pelkora::testing

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace pelkora::test {
+namespace pelkora::testing {
 
 // Rows of pixels, the top row first.
 using PixelRows = std::vector<std::vector<QRgb>>;
@@ -17,4 +17,4 @@ QByteArray makeDib(const PixelRows &rows, int bitCount, bool topDown);
 // The same with a BMP file header in front.
 QByteArray makeBmpFile(const PixelRows &rows, int bitCount, bool topDown);
 
-} // namespace pelkora::test
+} // namespace pelkora::testing

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-namespace pelkora::test {
+namespace pelkora::testing {
 namespace {
 
 constexpr int kSide = 64;
@@ -53,4 +53,4 @@ double inkAgreement(const QImage &rendered, const QImage &reference)
     return ink == 0 ? 1.0 : double(agreeing) / ink;
 }
 
-} // namespace pelkora::test
+} // namespace pelkora::testing

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-namespace pelkora::test {
+namespace pelkora::testing {
 
 // How far a rendering agrees with a reference rendering of the same
 // picture: both are flattened on white and scaled to a common small size,
@@ -11,4 +11,4 @@ namespace pelkora::test {
 // low however much white the pictures share.
 double inkAgreement(const QImage &rendered, const QImage &reference);
 
-} // namespace pelkora::test
+} // namespace pelkora::testing

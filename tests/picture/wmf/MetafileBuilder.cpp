@@ -2,7 +2,7 @@
 
 #include "picture/wmf/MetafileRecords.h"
 
-namespace pelkora::test {
+namespace pelkora::testing {
 namespace {
 
 void appendU16(QByteArray &bytes, quint32 value)
@@ -120,4 +120,4 @@ MetafileBuilder &MetafileBuilder::rectangle(qint16 left, qint16 top, qint16 righ
     return add(wmf::kRectangle, {bottom, right, top, left});
 }
 
-} // namespace pelkora::test
+} // namespace pelkora::testing

@@ -5,7 +5,7 @@
 
 #include <initializer_list>
 
-namespace pelkora::test {
+namespace pelkora::testing {
 
 // Writes metafiles record by record, parameters given as 16-bit words in
 // the order the file stores them.
@@ -34,4 +34,4 @@ private:
 qint32 colorLow(QColor color);
 qint32 colorHigh(QColor color);
 
-} // namespace pelkora::test
+} // namespace pelkora::testing

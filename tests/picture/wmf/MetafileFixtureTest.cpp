@@ -55,7 +55,7 @@ TEST(MetafileFixtures, RenderingsAgreeWithAnotherRenderer)
         ASSERT_FALSE(expected.isNull()) << fixture.name;
         EXPECT_NEAR(double(image.width()) / image.height(), double(expected.width()) / expected.height(), 0.02)
             << fixture.name;
-        EXPECT_GE(test::inkAgreement(image, expected), kRequiredAgreement)
+        EXPECT_GE(testing::inkAgreement(image, expected), kRequiredAgreement)
             << fixture.name << ", written by " << fixture.writer << ", reference by " << fixture.referenceRenderer;
     }
 }
@@ -69,12 +69,12 @@ TEST(MetafileFixtures, BlankOrShiftedRenderingsDisagree)
 
         QImage blank(image.size(), QImage::Format_RGB32);
         blank.fill(Qt::white);
-        EXPECT_LT(test::inkAgreement(blank, expected), kRequiredAgreement) << fixture.name;
+        EXPECT_LT(testing::inkAgreement(blank, expected), kRequiredAgreement) << fixture.name;
 
         QImage shifted(image.size(), QImage::Format_RGB32);
         shifted.fill(Qt::white);
         QPainter(&shifted).drawImage(image.width() / 8, image.height() / 8, image);
-        EXPECT_LT(test::inkAgreement(shifted, expected), kRequiredAgreement) << fixture.name;
+        EXPECT_LT(testing::inkAgreement(shifted, expected), kRequiredAgreement) << fixture.name;
     }
 }
 

@@ -10,9 +10,9 @@
 namespace pelkora {
 namespace {
 
-using test::colorHigh;
-using test::colorLow;
-using test::MetafileBuilder;
+using testing::colorHigh;
+using testing::colorLow;
+using testing::MetafileBuilder;
 using namespace wmf;
 
 const QColor kRed(255, 0, 0);
@@ -370,7 +370,7 @@ TEST(MetafileBlocks, BlockFillsUseBrushBlackOrWhite)
 // A 2 x 2 bitmap: blue, white on top; red, green below.
 QByteArray quadrantDib(bool topDown)
 {
-    return test::makeDib({{qRgb(0, 0, 255), qRgb(255, 255, 255)}, {qRgb(255, 0, 0), qRgb(0, 255, 0)}}, 24, topDown);
+    return testing::makeDib({{qRgb(0, 0, 255), qRgb(255, 255, 255)}, {qRgb(255, 0, 0), qRgb(0, 255, 0)}}, 24, topDown);
 }
 
 QByteArray withWords(std::initializer_list<qint32> words, const QByteArray &tail)
@@ -430,7 +430,7 @@ TEST(MetafileBitmaps, MirroredTargetAndSourceRectangles)
 
 TEST(MetafileBitmaps, PatternBrushFromBitmapFills)
 {
-    const QByteArray dib = test::makeDib({{qRgb(0, 0, 255), qRgb(0, 0, 255)}, {qRgb(0, 0, 255), qRgb(0, 0, 255)}}, 8, false);
+    const QByteArray dib = testing::makeDib({{qRgb(0, 0, 255), qRgb(0, 0, 255)}, {qRgb(0, 0, 255), qRgb(0, 0, 255)}}, 8, false);
     MetafileBuilder builder;
     builder.nullPen().add(kDibCreatePatternBrush, withWords({5, 0}, dib)).select(0).select(1).rectangle(0, 0, 100, 100);
     EXPECT_EQ(pixel(render100(builder), 50, 50), kBlue);

@@ -1,4 +1,5 @@
 #include "platform/linux/HelpWindow.h"
+#include "support/ModalDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
-#include <QTimer>
 
 #include <optional>
 
@@ -167,8 +167,8 @@ TEST_F(HelpWindowTest, StaysUsableWhileAWindowModalDialogIsOpen)
     QDialog dialog(&mainWindow);
     dialog.setWindowModality(Qt::WindowModal);
 
-    bool checked = false;
-    QTimer::singleShot(0, &dialog, [&] {
+    testing::driveModal<QDialog>(mainWindow, [&] { dialog.exec(); }, [&](QDialog &shown) {
+        EXPECT_EQ(&shown, &dialog);
         help.showHelpTopic(7003);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(helpWindow()));
         clickLink(7001);
@@ -178,11 +178,8 @@ TEST_F(HelpWindowTest, StaysUsableWhileAWindowModalDialogIsOpen)
         // check above would see a blocked help window.
         QTest::mouseClick(mainWindow.windowHandle(), Qt::LeftButton, {}, QPoint(50, 15));
         EXPECT_FALSE(ownerClicked);
-        checked = true;
-        dialog.accept();
+        shown.accept();
     });
-    dialog.exec();
-    EXPECT_TRUE(checked);
 }
 
 } // namespace
