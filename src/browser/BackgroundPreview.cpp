@@ -1,5 +1,6 @@
 #include "browser/BackgroundPreview.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -13,6 +14,8 @@ struct BackgroundPreview::Mailbox {
     QObject *receiver = nullptr;  // cleared when the window side goes away
     quint64 generation = 0;       // of the newest request
     std::optional<PreviewResult> result;  // of the newest request, until shown
+    // When the newest request's read began.
+    std::optional<std::chrono::steady_clock::time_point> readStarted;
 };
 
 BackgroundPreview::BackgroundPreview(QObject *parent) : QObject(parent), mailbox_(std::make_shared<Mailbox>())
@@ -32,8 +35,17 @@ bool BackgroundPreview::start(Read read, Show show)
     std::unique_lock lock(mailbox_->mutex);
     const quint64 generation = ++mailbox_->generation;
     mailbox_->result.reset();
+    mailbox_->readStarted.reset();
     show_ = std::move(show);
+    const auto requested = std::chrono::steady_clock::now();
     std::thread([mailbox = mailbox_, generation, read = std::move(read)] {
+        {
+            const std::lock_guard startLock(mailbox->mutex);
+            if (generation != mailbox->generation)
+                return;
+            mailbox->readStarted = std::chrono::steady_clock::now();
+            mailbox->done.notify_all();
+        }
         PreviewResult result = read();
         const std::lock_guard threadLock(mailbox->mutex);
         if (generation != mailbox->generation || !mailbox->receiver)
@@ -44,8 +56,12 @@ bool BackgroundPreview::start(Read read, Show show)
         QMetaObject::invokeMethod(receiver, [receiver, generation] { receiver->deliver(generation); },
                                   Qt::QueuedConnection);
     }).detach();
-    if (!mailbox_->done.wait_for(lock, kWaitInPlace, [this] { return mailbox_->result.has_value(); }))
-        return false;
+    while (!mailbox_->result) {
+        const auto deadline = mailbox_->readStarted ? *mailbox_->readStarted + kWaitInPlace : requested + kWaitForStart;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        mailbox_->done.wait_until(lock, deadline);
+    }
     lock.unlock();
     deliver(generation);
     return true;

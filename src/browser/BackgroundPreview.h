@@ -29,7 +29,10 @@ public:
     // How long a request waits for its read before the window goes on: a
     // local file is shown at once, as if read in place, without a frame of
     // empty pane; anything slower shows when it is done.
+    // It counts from when the read begins: a thread the system is slow to
+    // start is no slow file, but the window waits kWaitForStart at most.
     static constexpr std::chrono::milliseconds kWaitInPlace{30};
+    static constexpr std::chrono::milliseconds kWaitForStart{250};
 
     explicit BackgroundPreview(QObject *parent = nullptr);
     ~BackgroundPreview() override;
