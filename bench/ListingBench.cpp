@@ -102,6 +102,7 @@ void BM_FileListShowsDirectory(benchmark::State &state)
     list.repaint();
     const size_t after = heapInUse();
     state.counters["heap_MB_per_100k"] = double(after - before) / 1e6 * 100000.0 / files;
+    state.counters["model_MB_per_100k"] = double(list.byteCount()) / 1e6 * 100000.0 / files;
 }
 BENCHMARK(BM_FileListShowsDirectory)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
