@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
+#include <memory>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace pelkora {
 namespace {
@@ -42,56 +45,84 @@ bool keyBefore(const SortKey &a, const SortKey &b)
     return a.high != b.high ? a.high < b.high : a.low < b.low;
 }
 
-unsigned digitOf(const SortKey &key, size_t digit)
+// Byte `digit` of the key, from the most significant.
+unsigned byteOf(const SortKey &key, size_t digit)
 {
-    const uint64_t word = digit < 8 ? key.low : key.high;
-    return unsigned(word >> (8 * (digit % 8))) & 0xff;
+    const uint64_t word = digit < 8 ? key.high : key.low;
+    return unsigned(word >> (56 - 8 * (digit % 8))) & 0xff;
 }
 
-// Least significant byte first, skipping the bytes every key shares: in a
-// directory most names start alike.
-void radixSort(SortKey *first, SortKey *last, SortKey *scratch)
+// The first byte of the keys from `digit` on where they are not all alike:
+// in a directory most names start alike.
+size_t firstDifferingDigit(const SortKey *first, const SortKey *last, size_t digit)
+{
+    uint64_t high = 0;
+    uint64_t low = 0;
+    for (const SortKey *key = first; key != last; ++key) {
+        high |= key->high ^ first->high;
+        low |= key->low ^ first->low;
+    }
+    const size_t alike = high ? size_t(std::countl_zero(high)) / 8 : 8 + (low ? size_t(std::countl_zero(low)) / 8 : 8);
+    return std::max(digit, alike);
+}
+
+// Most significant byte first, into the scratch and back, until the runs
+// are short; a zero byte ends the key, so that run is sorted already.
+void radixSort(SortKey *first, SortKey *last, SortKey *scratch, size_t digit)
 {
     const size_t count = size_t(last - first);
-    std::array<std::array<size_t, 256>, 16> histograms{};
-    for (const SortKey *key = first; key != last; ++key) {
-        for (size_t digit = 0; digit < 16; ++digit)
-            ++histograms[digit][digitOf(*key, digit)];
+    if (count <= 32) {
+        for (SortKey *key = first + 1; key < last; ++key) {
+            const SortKey moved = *key;
+            SortKey *place = key;
+            for (; place != first && keyBefore(moved, place[-1]); --place)
+                *place = place[-1];
+            *place = moved;
+        }
+        return;
     }
-    SortKey *from = first;
-    SortKey *to = scratch;
-    for (size_t digit = 0; digit < 16; ++digit) {
-        std::array<size_t, 256> &places = histograms[digit];
-        if (std::find(places.begin(), places.end(), count) != places.end())
-            continue;
-        size_t place = 0;
-        for (size_t &bucket : places)
-            place += std::exchange(bucket, place);
-        for (const SortKey *key = from; key != from + count; ++key)
-            to[places[digitOf(*key, digit)]++] = *key;
-        std::swap(from, to);
+    std::array<size_t, 257> places{};
+    for (const SortKey *key = first; key != last; ++key)
+        ++places[byteOf(*key, digit) + 1];
+    if (std::find(places.begin(), places.end(), count) != places.end()) {
+        digit = firstDifferingDigit(first, last, digit);
+        if (digit == 16)
+            return;
+        places.fill(0);
+        for (const SortKey *key = first; key != last; ++key)
+            ++places[byteOf(*key, digit) + 1];
     }
-    if (from != first)
-        std::copy(from, from + count, first);
+    for (size_t bucket = 1; bucket < places.size(); ++bucket)
+        places[bucket] += places[bucket - 1];
+    std::array<size_t, 256> next;
+    std::copy(places.begin(), places.end() - 1, next.begin());
+    for (const SortKey *key = first; key != last; ++key)
+        scratch[next[byteOf(*key, digit)]++] = *key;
+    std::copy(scratch, scratch + count, first);
+    for (size_t bucket = 1; bucket < 256; ++bucket) {
+        if (places[bucket + 1] - places[bucket] > 1)
+            radixSort(first + places[bucket], first + places[bucket + 1], scratch + places[bucket], digit + 1);
+    }
 }
 
 class NameSorter {
 public:
-    explicit NameSorter(const char *bytes) : bytes_(bytes) {}
+    // The scratch holds as many keys as the first, widest sort.
+    NameSorter(const char *bytes, size_t count) : bytes_(bytes), scratch_(new SortKey[count]) {}
+
+    static SortKey keyOf(const char *bytes, PackedNames::Span span, size_t depth)
+    {
+        const char *name = bytes + span.start;
+        return {foldedChunk(name, span.size, depth), foldedChunk(name, span.size, depth + 8), span};
+    }
 
     void sort(SortKey *first, SortKey *last, size_t depth)
     {
-        for (SortKey *key = first; key != last; ++key) {
-            const char *name = bytes_ + key->span.start;
-            key->high = foldedChunk(name, key->span.size, depth);
-            key->low = foldedChunk(name, key->span.size, depth + 8);
+        if (depth > 0) {
+            for (SortKey *key = first; key != last; ++key)
+                *key = keyOf(bytes_, key->span, depth);
         }
-        if (last - first > 256) {
-            scratch_.resize(size_t(last - first));
-            radixSort(first, last, scratch_.data());
-        } else {
-            std::sort(first, last, keyBefore);
-        }
+        radixSort(first, last, scratch_.get(), 0);
         // Names alike in these sixteen bytes are ordered by what follows.
         for (SortKey *run = first; run != last;) {
             SortKey *end = run + 1;
@@ -113,7 +144,7 @@ private:
     QByteArrayView name(const SortKey &key) const { return {bytes_ + key.span.start, qsizetype(key.span.size)}; }
 
     const char *bytes_;
-    std::vector<SortKey> scratch_;
+    std::unique_ptr<SortKey[]> scratch_;
 };
 
 } // namespace
@@ -137,8 +168,9 @@ void PackedNames::append(QByteArrayView name)
     const size_t start = bytes_.size();
     if (start + size_t(name.size()) > std::numeric_limits<uint32_t>::max())
         return;
-    bytes_.insert(bytes_.end(), name.begin(), name.end());
-    spans_.push_back({uint32_t(start), uint32_t(name.size())});
+    bytes_.append(name.data(), size_t(name.size()));
+    const Span span{uint32_t(start), uint32_t(name.size())};
+    spans_.append(&span, 1);
 }
 
 QByteArrayView PackedNames::operator[](size_t index) const
@@ -149,14 +181,16 @@ QByteArrayView PackedNames::operator[](size_t index) const
 
 void PackedNames::sort()
 {
-    std::vector<SortKey> keys(size());
-    for (size_t i = 0; i < keys.size(); ++i)
-        keys[i].span = spans_[i];
-    NameSorter(bytes_.data()).sort(keys.data(), keys.data() + keys.size(), 0);
+    // Keys in the order the names came read the buffer straight through.
+    std::vector<SortKey> keys;
+    keys.reserve(size());
+    for (size_t i = 0; i < spans_.size(); ++i)
+        keys.push_back(NameSorter::keyOf(bytes_.data(), spans_[i], 0));
+    NameSorter(bytes_.data(), keys.size()).sort(keys.data(), keys.data() + keys.size(), 0);
     for (size_t i = 0; i < keys.size(); ++i)
         spans_[i] = keys[i].span;
-    bytes_.shrink_to_fit();
-    spans_.shrink_to_fit();
+    bytes_.shrinkToFit();
+    spans_.shrinkToFit();
 }
 
 qsizetype PackedNames::indexOf(QByteArrayView name) const

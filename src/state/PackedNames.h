@@ -1,10 +1,11 @@
 #pragma once
 
+#include "state/GrowingArray.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 
 #include <cstdint>
-#include <vector>
 
 namespace pelkora {
 
@@ -22,7 +23,7 @@ public:
     void append(QByteArrayView name);
 
     size_t size() const { return spans_.size(); }
-    bool empty() const { return spans_.empty(); }
+    bool empty() const { return spans_.size() == 0; }
     // Valid until the names change.
     QByteArrayView operator[](size_t index) const;
     QByteArray copy(size_t index) const { return (*this)[index].toByteArray(); }
@@ -36,8 +37,8 @@ public:
     size_t byteCount() const { return bytes_.capacity() + spans_.capacity() * sizeof(Span); }
 
 private:
-    std::vector<char> bytes_;
-    std::vector<Span> spans_;
+    GrowingArray<char> bytes_;
+    GrowingArray<Span> spans_;
 };
 
 // True when a comes before b in the order names are shown in.
