@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <limits>
-#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -32,12 +32,24 @@ struct SortKey {
     PackedNames::Span span;
 };
 
+// Eight bytes from `from`, zeros past the end, with every ASCII capital made
+// small at once, read so that the first byte is the most significant.
 uint64_t foldedChunk(const char *name, size_t size, size_t from)
 {
-    uint64_t chunk = 0;
-    for (size_t at = from; at < from + 8; ++at)
-        chunk = chunk << 8 | (at < size ? foldCase(name[at]) : 0u);
-    return chunk;
+    constexpr uint64_t ones = 0x0101010101010101;
+    std::array<char, 8> bytes{};
+    if (from < size)
+        std::memcpy(bytes.data(), name + from, std::min<size_t>(8, size - from));
+    uint64_t word;
+    std::memcpy(&word, bytes.data(), 8);
+    const uint64_t low7 = word & (0x7f * ones);
+    const uint64_t atLeastA = low7 + (0x80 - 'A') * ones;
+    const uint64_t pastZ = low7 + (0x80 - 'Z' - 1) * ones;
+    const uint64_t capitals = atLeastA & ~pastZ & ~word & (0x80 * ones);
+    word |= capitals >> 2;
+    if constexpr (std::endian::native == std::endian::little)
+        word = __builtin_bswap64(word);
+    return word;
 }
 
 bool keyBefore(const SortKey &a, const SortKey &b)
@@ -66,9 +78,9 @@ size_t firstDifferingDigit(const SortKey *first, const SortKey *last, size_t dig
     return std::max(digit, alike);
 }
 
-// Most significant byte first, into the scratch and back, until the runs
-// are short; a zero byte ends the key, so that run is sorted already.
-void radixSort(SortKey *first, SortKey *last, SortKey *scratch, size_t digit)
+// Most significant byte first, each byte's buckets filled in place, until
+// the runs are short; a zero byte ends the key, so that run is sorted already.
+void radixSort(SortKey *first, SortKey *last, size_t digit)
 {
     const size_t count = size_t(last - first);
     if (count <= 32) {
@@ -81,6 +93,8 @@ void radixSort(SortKey *first, SortKey *last, SortKey *scratch, size_t digit)
         }
         return;
     }
+    if (digit == 16)
+        return;
     std::array<size_t, 257> places{};
     for (const SortKey *key = first; key != last; ++key)
         ++places[byteOf(*key, digit) + 1];
@@ -96,19 +110,25 @@ void radixSort(SortKey *first, SortKey *last, SortKey *scratch, size_t digit)
         places[bucket] += places[bucket - 1];
     std::array<size_t, 256> next;
     std::copy(places.begin(), places.end() - 1, next.begin());
-    for (const SortKey *key = first; key != last; ++key)
-        scratch[next[byteOf(*key, digit)]++] = *key;
-    std::copy(scratch, scratch + count, first);
+    for (size_t bucket = 0; bucket < 256; ++bucket) {
+        while (next[bucket] < places[bucket + 1]) {
+            SortKey &key = first[next[bucket]];
+            const unsigned home = byteOf(key, digit);
+            if (home == bucket)
+                ++next[bucket];
+            else
+                std::swap(key, first[next[home]++]);
+        }
+    }
     for (size_t bucket = 1; bucket < 256; ++bucket) {
         if (places[bucket + 1] - places[bucket] > 1)
-            radixSort(first + places[bucket], first + places[bucket + 1], scratch + places[bucket], digit + 1);
+            radixSort(first + places[bucket], first + places[bucket + 1], digit + 1);
     }
 }
 
 class NameSorter {
 public:
-    // The scratch holds as many keys as the first, widest sort.
-    NameSorter(const char *bytes, size_t count) : bytes_(bytes), scratch_(new SortKey[count]) {}
+    explicit NameSorter(const char *bytes) : bytes_(bytes) {}
 
     static SortKey keyOf(const char *bytes, PackedNames::Span span, size_t depth)
     {
@@ -122,7 +142,7 @@ public:
             for (SortKey *key = first; key != last; ++key)
                 *key = keyOf(bytes_, key->span, depth);
         }
-        radixSort(first, last, scratch_.get(), 0);
+        radixSort(first, last, 0);
         // Names alike in these sixteen bytes are ordered by what follows.
         for (SortKey *run = first; run != last;) {
             SortKey *end = run + 1;
@@ -144,7 +164,6 @@ private:
     QByteArrayView name(const SortKey &key) const { return {bytes_ + key.span.start, qsizetype(key.span.size)}; }
 
     const char *bytes_;
-    std::unique_ptr<SortKey[]> scratch_;
 };
 
 } // namespace
@@ -186,7 +205,7 @@ void PackedNames::sort()
     keys.reserve(size());
     for (size_t i = 0; i < spans_.size(); ++i)
         keys.push_back(NameSorter::keyOf(bytes_.data(), spans_[i], 0));
-    NameSorter(bytes_.data(), keys.size()).sort(keys.data(), keys.data() + keys.size(), 0);
+    NameSorter(bytes_.data()).sort(keys.data(), keys.data() + keys.size(), 0);
     for (size_t i = 0; i < keys.size(); ++i)
         spans_[i] = keys[i].span;
     bytes_.shrinkToFit();
