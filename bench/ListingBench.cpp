@@ -8,31 +8,42 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
+
+#include <map>
+#include <memory>
 
 namespace {
 
-constexpr int kFiles = 100000;
-
-// One directory of 100,000 empty files, made once for every benchmark.
-const QByteArray &bigDirectory()
+// A directory of that many empty files in /tmp, made once for every
+// benchmark that asks for it and removed when the benchmarks end.
+const QByteArray &directoryOf(int files)
 {
-    static QTemporaryDir dir;
-    static const QByteArray path = [] {
-        const QByteArray base = QFile::encodeName(dir.path());
-        for (int i = 0; i < kFiles; ++i) {
+    static std::map<int, std::pair<std::unique_ptr<QTemporaryDir>, QByteArray>> made;
+    auto &entry = made[files];
+    if (!entry.first) {
+        entry.first = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/pelkora-bench-XXXXXX"));
+        const QByteArray base = QFile::encodeName(entry.first->path());
+        for (int i = 0; i < files; ++i) {
             const QByteArray name = base + "/file-" + QByteArray::number(i) + (i % 3 ? ".txt" : ".dat");
             ::close(::open(name.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
         }
-        return base;
-    }();
-    return path;
+        entry.second = base;
+    }
+    return entry.second;
+}
+
+size_t heapInUse()
+{
+    const struct mallinfo2 info = ::mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
 // The floor: reading the names and nothing else.
 void BM_BareReaddir(benchmark::State &state)
 {
-    const QByteArray &path = bigDirectory();
+    const QByteArray &path = directoryOf(int(state.range(0)));
     for (auto _ : state) {
         DIR *dir = ::opendir(path.constData());
         int count = 0;
@@ -42,33 +53,34 @@ void BM_BareReaddir(benchmark::State &state)
         benchmark::DoNotOptimize(count);
     }
 }
-BENCHMARK(BM_BareReaddir)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareReaddir)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_ListFiles(benchmark::State &state)
 {
-    const QByteArray &path = bigDirectory();
+    const QByteArray &path = directoryOf(int(state.range(0)));
     const pelkora::FilePatterns patterns(QStringLiteral("*.*"));
     for (auto _ : state)
         benchmark::DoNotOptimize(pelkora::listFiles(path, patterns, pelkora::AttributeFlags{}));
 }
-BENCHMARK(BM_ListFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListFiles)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // Exclusive display needs every file's status: the cost the default avoids.
 void BM_ListFilesExclusive(benchmark::State &state)
 {
-    const QByteArray &path = bigDirectory();
+    const QByteArray &path = directoryOf(int(state.range(0)));
     const pelkora::FilePatterns patterns(QStringLiteral("*.*"));
     pelkora::AttributeFlags flags;
     flags.normal = false;
     for (auto _ : state)
         benchmark::DoNotOptimize(pelkora::listFiles(path, patterns, flags));
 }
-BENCHMARK(BM_ListFilesExclusive)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListFilesExclusive)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The whole file list: reading, sorting and handing the names to the view.
+// The heap the list keeps for its names is given per 100,000 names.
 void BM_FileListShowsDirectory(benchmark::State &state)
 {
-    const QByteArray &path = bigDirectory();
+    const QByteArray &path = directoryOf(int(state.range(0)));
     pelkora::FileListView list(pelkora::FileListView::Selection::Extended);
     list.resize(166, 199);
     list.show();
@@ -79,8 +91,35 @@ void BM_FileListShowsDirectory(benchmark::State &state)
         list.setDirectoryAndFlags(path, flags);
         list.repaint();
     }
-    state.counters["files"] = list.count();
+    const double files = list.count();
+    state.counters["files"] = files;
+
+    const QTemporaryDir empty(QStringLiteral("/tmp/pelkora-bench-XXXXXX"));
+    list.setDirectoryAndFlags(QFile::encodeName(empty.path()), pelkora::AttributeFlags{});
+    list.repaint();
+    const size_t before = heapInUse();
+    list.setDirectoryAndFlags(path, pelkora::AttributeFlags{});
+    list.repaint();
+    const size_t after = heapInUse();
+    state.counters["heap_MB_per_100k"] = double(after - before) / 1e6 * 100000.0 / files;
+    state.counters["model_MB_per_100k"] = double(list.byteCount()) / 1e6 * 100000.0 / files;
 }
-BENCHMARK(BM_FileListShowsDirectory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FileListShowsDirectory)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// Letting go of a listing: a new, empty directory replaces the names.
+void BM_FileListLetsGoOfNames(benchmark::State &state)
+{
+    const QByteArray &path = directoryOf(int(state.range(0)));
+    const QTemporaryDir empty(QStringLiteral("/tmp/pelkora-bench-XXXXXX"));
+    const QByteArray emptyPath = QFile::encodeName(empty.path());
+    pelkora::FileListView list(pelkora::FileListView::Selection::Extended);
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.setDirectoryAndFlags(path, pelkora::AttributeFlags{});
+        state.ResumeTiming();
+        list.setDirectoryAndFlags(emptyPath, pelkora::AttributeFlags{});
+    }
+}
+BENCHMARK(BM_FileListLetsGoOfNames)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

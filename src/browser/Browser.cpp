@@ -30,6 +30,8 @@ void Browser::start(const QByteArray &directory)
     const QSignalBlocker blocker(controls_.dirCurrent);
     controls_.dirCurrent->setPath(directory);
     controls_.drvCurrent->followPath(directory);
+    // The list not in use reads when it is shown.
+    (activeFileList() == controls_.fleCurrent ? controls_.fleMultipleCurrent : controls_.fleCurrent)->park();
     for (FileListView *list : {controls_.fleCurrent, controls_.fleMultipleCurrent})
         list->setDirectoryAndFlags(directory, AttributeFlags{});
 }
@@ -98,11 +100,14 @@ void Browser::switchFileList()
     const bool multiple = options_.multipleSelection();
     FileListView *shown = multiple ? controls_.fleMultipleCurrent : controls_.fleCurrent;
     FileListView *hidden = multiple ? controls_.fleCurrent : controls_.fleMultipleCurrent;
+    // Patterns and directory first: a parked list then reads once, when shown.
+    shown->setPatternText(options_.fileTypes());
+    syncFileList();
     // The quarter layout shows neither list; it brings the active one back when left.
     shown->setVisible(!controls_.quarterLayout());
     hidden->hide();
-    shown->setPatternText(options_.fileTypes());
-    syncFileList();
+    hidden->park();
+    shown->unpark();
     showSelectedFile(shown);
     controls_.mnuMultiSelect->setChecked(multiple);
     if (multiple) {

@@ -2,10 +2,9 @@
 
 #include "state/FileAttributes.h"
 #include "state/FilePatterns.h"
+#include "state/PackedNames.h"
 
 #include <QByteArray>
-
-#include <vector>
 
 namespace pelkora {
 
@@ -13,14 +12,10 @@ namespace pelkora {
 // patterns and pass the attribute filter, sorted. A file's status is asked
 // only when its type or the filter needs it. Empty when the directory
 // cannot be read.
-std::vector<QByteArray> listFiles(const QByteArray &directory, const FilePatterns &patterns,
-                                  const AttributeFlags &flags);
+PackedNames listFiles(const QByteArray &directory, const FilePatterns &patterns, const AttributeFlags &flags);
 
 // The names of the subdirectories (links to directories included), sorted;
 // names starting with "." only when asked for.
-std::vector<QByteArray> listSubdirectories(const QByteArray &directory, bool includeHidden);
-
-// The order names are shown in: letters regardless of case, then by bytes.
-void sortNames(std::vector<QByteArray> &names);
+PackedNames listSubdirectories(const QByteArray &directory, bool includeHidden);
 
 } // namespace pelkora

@@ -5,7 +5,7 @@
 namespace pelkora {
 namespace {
 
-bool isAscii(const QByteArray &bytes)
+bool isAscii(QByteArrayView bytes)
 {
     for (char c : bytes) {
         if (static_cast<unsigned char>(c) >= 0x80)
@@ -24,7 +24,7 @@ QByteArray asciiLower(const QByteArray &bytes)
     return lower;
 }
 
-std::string_view view(const QByteArray &bytes)
+std::string_view view(QByteArrayView bytes)
 {
     return {bytes.constData(), size_t(bytes.size())};
 }
@@ -106,7 +106,7 @@ FilePatterns::FilePatterns(const QString &text) : text_(text)
     }
 }
 
-bool FilePatterns::matches(const QByteArray &fileName) const
+bool FilePatterns::matches(QByteArrayView fileName) const
 {
     if (matchesEverything_)
         return true;

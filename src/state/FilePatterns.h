@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <string_view>
@@ -17,7 +18,7 @@ public:
     explicit FilePatterns(const QString &text = QStringLiteral("*.*"));
 
     const QString &text() const { return text_; }
-    bool matches(const QByteArray &fileName) const;
+    bool matches(QByteArrayView fileName) const;
 
 private:
     QString text_;

@@ -117,8 +117,11 @@ void DirectoryListView::reread()
     std::vector<DirectoryModel::Row> rows = ancestorRows(path_);
     const int currentRow = int(rows.size()) - 1;
     const int childLevel = rows.back().level + 1;
-    for (const QByteArray &name : listSubdirectories(path_, showHidden_))
+    const PackedNames names = listSubdirectories(path_, showHidden_);
+    for (size_t i = 0; i < names.size(); ++i) {
+        const QByteArray name = names.copy(i);
         rows.push_back({joinPath(path_, name), name, childLevel, false});
+    }
     model_.setRows(std::move(rows));
     setCurrentIndex(model_.index(currentRow));
 }

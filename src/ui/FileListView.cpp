@@ -20,22 +20,17 @@ int FileNameModel::rowCount(const QModelIndex &parent) const
 
 QVariant FileNameModel::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= int(names_.size()))
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
         return {};
-    return displayPath(names_[size_t(index.row())]);
+    const QByteArrayView name = names_[size_t(index.row())];
+    return displayPath(QByteArray::fromRawData(name.data(), name.size()));
 }
 
-void FileNameModel::setNames(std::vector<QByteArray> names)
+void FileNameModel::setNames(PackedNames names)
 {
     beginResetModel();
     names_ = std::move(names);
     endResetModel();
-}
-
-int FileNameModel::rowOf(const QByteArray &name) const
-{
-    const auto it = std::find(names_.begin(), names_.end(), name);
-    return it == names_.end() ? -1 : int(it - names_.begin());
 }
 
 FileListView::FileListView(Selection selection, QWidget *parent) : QListView(parent)
@@ -74,12 +69,49 @@ void FileListView::refresh()
     reread(true);
 }
 
+void FileListView::park()
+{
+    if (parked_)
+        return;
+    parkedCurrent_ = currentItemName();
+    parkedSelection_ = selectedNames();
+    parked_ = true;
+    const QScopedValueRollback notChosen(choosing_, false);
+    model_.setNames({});
+}
+
+void FileListView::unpark()
+{
+    if (!parked_)
+        return;
+    parked_ = false;
+    readKeeping(std::exchange(parkedCurrent_, {}), std::exchange(parkedSelection_, {}));
+}
+
+void FileListView::setVisible(bool visible)
+{
+    QListView::setVisible(visible);
+    if (visible)
+        unpark();
+}
+
 void FileListView::reread(bool keepCurrent)
 {
-    const QByteArray current = keepCurrent ? currentItemName() : QByteArray();
-    const std::vector<QByteArray> selected = keepCurrent ? selectedNames() : std::vector<QByteArray>();
+    if (parked_) {
+        if (!keepCurrent) {
+            parkedCurrent_.clear();
+            parkedSelection_.clear();
+        }
+        return;
+    }
+    readKeeping(keepCurrent ? currentItemName() : QByteArray(),
+                keepCurrent ? selectedNames() : std::vector<QByteArray>());
+}
+
+void FileListView::readKeeping(const QByteArray &current, const std::vector<QByteArray> &selected)
+{
     const QScopedValueRollback notChosen(choosing_, false);
-    model_.setNames(directory_.isEmpty() ? std::vector<QByteArray>() : listFiles(directory_, patterns_, flags_));
+    model_.setNames(directory_.isEmpty() ? PackedNames() : listFiles(directory_, patterns_, flags_));
     for (const QByteArray &name : selected) {
         const int row = model_.rowOf(name);
         if (row >= 0)
@@ -99,7 +131,7 @@ int FileListView::count() const
 
 QByteArray FileListView::name(int row) const
 {
-    return row >= 0 && row < count() ? model_.names()[size_t(row)] : QByteArray();
+    return row >= 0 && row < count() ? model_.name(row) : QByteArray();
 }
 
 QByteArray FileListView::currentItemName() const

@@ -2,6 +2,7 @@
 
 #include "state/FileAttributes.h"
 #include "state/FilePatterns.h"
+#include "state/PackedNames.h"
 
 #include <QAbstractListModel>
 #include <QListView>
@@ -17,17 +18,21 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
-    void setNames(std::vector<QByteArray> names);
-    const std::vector<QByteArray> &names() const { return names_; }
-    int rowOf(const QByteArray &name) const;
+    void setNames(PackedNames names);
+    QByteArray name(int row) const { return names_.copy(size_t(row)); }
+    int rowOf(const QByteArray &name) const { return int(names_.indexOf(name)); }
+    // The heap the names hold.
+    size_t byteCount() const { return names_.byteCount(); }
 
 private:
-    std::vector<QByteArray> names_;
+    PackedNames names_;
 };
 
 // A file list: a directory, a pattern list and attribute flags, and the
 // matching file names. It re-reads the directory whenever one of the three
-// changes, and on refresh().
+// changes, and on refresh(). A parked list holds no names: it keeps the
+// three, its current item and its selection by name, and reads when it is
+// shown or unparked.
 class FileListView final : public QListView {
     Q_OBJECT
 public:
@@ -44,6 +49,12 @@ public:
     void setPatternText(const QString &text);
     // Reads the directory again, keeping the current item while it is listed.
     void refresh();
+    // For a list that is hidden and not in use: lets go of its names.
+    void park();
+    void unpark();
+    void setVisible(bool visible) override;
+    // The heap the names hold.
+    size_t byteCount() const { return model_.byteCount(); }
 
     int count() const;
     QByteArray name(int row) const;
@@ -70,8 +81,15 @@ protected:
 
 private:
     void reread(bool keepCurrent);
+    // Reads the directory, then makes current and selects again those of
+    // the given names that are still listed.
+    void readKeeping(const QByteArray &current, const std::vector<QByteArray> &selected);
 
     FileNameModel model_;
+    bool parked_ = false;
+    // What a parked list shows again once it reads.
+    QByteArray parkedCurrent_;
+    std::vector<QByteArray> parkedSelection_;
     QByteArray directory_;
     FilePatterns patterns_;
     AttributeFlags flags_;

@@ -1,0 +1,63 @@
+#include "support/QtPrinters.h"
+#include "support/TempTree.h"
+#include "ui/FileListView.h"
+
+#include <gtest/gtest.h>
+
+namespace pelkora {
+namespace {
+
+std::vector<QByteArray> shownNames(const FileListView &list)
+{
+    std::vector<QByteArray> names;
+    for (int row = 0; row < list.count(); ++row)
+        names.push_back(list.name(row));
+    return names;
+}
+
+TEST(FileListView, AParkedListHoldsNoNamesAndReadsWhenShown)
+{
+    testing::TempTree tree;
+    for (const char *name : {"b.txt", "A.txt", "c.txt", "d.txt", "docs/inner.txt"})
+        tree.file(name);
+    FileListView list(FileListView::Selection::Extended);
+    list.setDirectoryAndFlags(tree.path(), AttributeFlags{});
+    list.selectionModel()->select(list.model()->index(1, 0), QItemSelectionModel::Select);
+    list.selectionModel()->select(list.model()->index(3, 0), QItemSelectionModel::Select);
+    list.selectionModel()->setCurrentIndex(list.model()->index(2, 0), QItemSelectionModel::NoUpdate);
+    list.hide();
+
+    list.park();
+    EXPECT_EQ(list.count(), 0);
+    EXPECT_EQ(list.byteCount(), 0u);
+    // Changes while parked are kept, not read; a file that comes meanwhile shows.
+    list.setPatternText(QStringLiteral("*.txt"));
+    tree.file("a2.txt");
+    EXPECT_EQ(list.count(), 0);
+
+    list.show();
+    EXPECT_EQ(shownNames(list), (std::vector<QByteArray>{"A.txt", "a2.txt", "b.txt", "c.txt", "d.txt"}));
+    EXPECT_EQ(list.selectedNames(), (std::vector<QByteArray>{"b.txt", "d.txt"}));
+    EXPECT_EQ(list.currentItemName(), "c.txt");
+}
+
+TEST(FileListView, ANewDirectoryWhileParkedForgetsTheCurrentItem)
+{
+    testing::TempTree tree;
+    tree.file("a.txt");
+    tree.file("docs/a.txt");
+    FileListView list(FileListView::Selection::Single);
+    list.setDirectoryAndFlags(tree.path(), AttributeFlags{});
+    list.setCurrentIndex(list.model()->index(0, 0));
+    list.hide();
+    list.park();
+    list.setDirectoryAndFlags(tree.path("docs"), AttributeFlags{});
+    // Unparked while still hidden, as the list in use is in a layout that hides it.
+    list.unpark();
+    EXPECT_EQ(shownNames(list), (std::vector<QByteArray>{"a.txt"}));
+    EXPECT_EQ(list.currentItemName(), QByteArray());
+    EXPECT_TRUE(list.selectedNames().empty());
+}
+
+} // namespace
+} // namespace pelkora
