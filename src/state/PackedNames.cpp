@@ -83,6 +83,9 @@ size_t firstDifferingDigit(const SortKey *first, const SortKey *last, size_t dig
 void radixSort(SortKey *first, SortKey *last, size_t digit)
 {
     const size_t count = size_t(last - first);
+    // An empty listing has no array at all, and one name is in order.
+    if (count < 2)
+        return;
     if (count <= 32) {
         for (SortKey *key = first + 1; key < last; ++key) {
             const SortKey moved = *key;
