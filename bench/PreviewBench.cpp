@@ -1,41 +1,11 @@
+#include "BenchFiles.h"
 #include "browser/PreviewText.h"
 #include "platform/linux/PosixFiles.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
-
-constexpr qint64 kGiB = 1024LL * 1024 * 1024;
-
-QTemporaryDir &scratch()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-// A 1 GiB file; it is sparse beyond its first megabyte of lines, which is
-// all the preview could ever reach.
-QByteArray gibFile(const char *name, bool lines)
-{
-    const QByteArray path = QFile::encodeName(scratch().path()) + '/' + name;
-    const int fd = ::open(path.constData(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0644);
-    if (lines) {
-        const QByteArray line = QByteArray(70, 'x') + "\n";
-        QByteArray head;
-        while (head.size() < 1024 * 1024)
-            head += line;
-        [[maybe_unused]] const ssize_t n = ::write(fd, head.constData(), size_t(head.size()));
-    }
-    [[maybe_unused]] const int r = ::ftruncate(fd, kGiB);
-    ::close(fd);
-    return path;
-}
 
 void gatherBenchmark(benchmark::State &state, const QByteArray &path, bool highBitFilter = false)
 {
@@ -57,14 +27,14 @@ void gatherBenchmark(benchmark::State &state, const QByteArray &path, bool highB
 
 void BM_PreviewOfGibFileOfLines(benchmark::State &state)
 {
-    static const QByteArray path = gibFile("lines.txt", true);
+    static const QByteArray path = pelkora::bench::gibFile("lines.txt", true);
     gatherBenchmark(state, path);
 }
 BENCHMARK(BM_PreviewOfGibFileOfLines)->Unit(benchmark::kMicrosecond);
 
 void BM_PreviewOfGibSingleLineFile(benchmark::State &state)
 {
-    static const QByteArray path = gibFile("one-line.txt", false);
+    static const QByteArray path = pelkora::bench::gibFile("one-line.txt", false);
     gatherBenchmark(state, path);
 }
 BENCHMARK(BM_PreviewOfGibSingleLineFile)->Unit(benchmark::kMicrosecond);
@@ -72,7 +42,7 @@ BENCHMARK(BM_PreviewOfGibSingleLineFile)->Unit(benchmark::kMicrosecond);
 // The filter drops every byte of the sparse file: only the read limit stops it.
 void BM_PreviewOfGibSparseFileFiltered(benchmark::State &state)
 {
-    static const QByteArray path = gibFile("sparse.bin", false);
+    static const QByteArray path = pelkora::bench::gibFile("sparse.bin", false);
     gatherBenchmark(state, path, true);
 }
 BENCHMARK(BM_PreviewOfGibSparseFileFiltered)->Unit(benchmark::kMicrosecond);

@@ -1,3 +1,4 @@
+#include "BenchFiles.h"
 #include "browser/FileViewer.h"
 #include "browser/PreviewText.h"
 #include "picture/PictureDecoder.h"
@@ -9,9 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <atomic>
@@ -21,18 +20,6 @@
 // it fires. "InPlace" reads on the window's thread, as the preview once did;
 // the others go through the FileViewer and its reading thread.
 namespace {
-
-constexpr qint64 kGiB = 1024LL * 1024 * 1024;
-
-QByteArray sparseFile(const char *name)
-{
-    static QTemporaryDir dir;
-    const QByteArray path = QFile::encodeName(dir.path()) + '/' + name;
-    QFile file(QFile::decodeName(path));
-    if (!file.open(QIODevice::WriteOnly) || !file.resize(kGiB))
-        qFatal("cannot make the sparse file");
-    return path;
-}
 
 // The real reader, saying when every file it opened is closed again.
 class WatchedReader final : public pelkora::FileReader {
@@ -112,7 +99,7 @@ void reportStall(benchmark::State &state, const std::function<void()> &choose, c
 
 void BM_StallReadingInPlace(benchmark::State &state)
 {
-    static const QByteArray path = sparseFile("in-place.txt");
+    static const QByteArray path = pelkora::bench::gibFile("in-place.txt", false);
     const bool filter = state.range(0) != 0;
     Pane pane;
     reportStall(
@@ -129,7 +116,7 @@ BENCHMARK(BM_StallReadingInPlace)->Arg(0)->Arg(1)->ArgName("filter")->Iterations
 
 void BM_StallReadingInBackground(benchmark::State &state)
 {
-    static const QByteArray path = sparseFile("background.txt");
+    static const QByteArray path = pelkora::bench::gibFile("background.txt", false);
     const bool filter = state.range(0) != 0;
     Pane pane;
     WatchedReader reader;
@@ -142,7 +129,7 @@ BENCHMARK(BM_StallReadingInBackground)->Arg(0)->Arg(1)->ArgName("filter")->Itera
 // A picture reads up to its own limit, far more than text.
 void BM_StallPictureInPlace(benchmark::State &state)
 {
-    static const QByteArray path = sparseFile("in-place.bmp");
+    static const QByteArray path = pelkora::bench::gibFile("in-place.bmp", false);
     Pane pane;
     reportStall(
         state,
@@ -158,7 +145,7 @@ BENCHMARK(BM_StallPictureInPlace)->Iterations(20)->Unit(benchmark::kMillisecond)
 
 void BM_StallPictureInBackground(benchmark::State &state)
 {
-    static const QByteArray path = sparseFile("background.bmp");
+    static const QByteArray path = pelkora::bench::gibFile("background.bmp", false);
     Pane pane;
     WatchedReader reader;
     pelkora::FileViewer viewer(pane.pane, reader);

@@ -6,7 +6,6 @@
 #include "app/SettingsStore.h"
 #include "app/StoredSettings.h"
 #include "support/FakeServices.h"
-#include "platform/linux/PosixFileCalls.h"
 
 #include <QApplication>
 #include <QFile>
@@ -22,7 +21,6 @@ namespace {
 struct Harness {
     pelkora::testing::FakeServices fakes;
     QTemporaryDir files;
-    pelkora::PosixFileCalls calls;
     std::unique_ptr<pelkora::Program> program;
     std::unique_ptr<pelkora::StoredSettings> settings;
     int inputs = 0;
@@ -38,7 +36,7 @@ pelkora::SettingsStore storeOf(const QByteArray &bytes)
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         std::abort();
     file.close();
-    pelkora::SettingsStore store(path, harness->calls);
+    pelkora::SettingsStore store(path, harness->fakes.files);
     QFile::remove(path);
     return store;
 }

@@ -11,7 +11,6 @@
 #include "browser/Browser.h"
 #include "browser/FileTypes.h"
 #include "browser/FileTypesDialog.h"
-#include "browser/FileViewer.h"
 #include "fileops/FileOperations.h"
 #include "launcher/Launcher.h"
 #include "platform/ConfigFolder.h"
@@ -53,7 +52,7 @@ void Program::startUp()
     MainWindow &m = *main_;
     browser_ = std::make_unique<Browser>(
         BrowserControls{m.drvCurrent, m.dirCurrent, m.fleCurrent, m.fleMultipleCurrent, m.pnlPath,
-                        {m.picDisplay, m.txtDisplay2, m.txtDisplay3}, m.mnuMultiSelect,
+                        {m.picDisplay, m.txtDisplay2, m.txtDisplay3},
                         [&m] { return m.mnuQuarter->isChecked(); }},
         state_, *options_, services_.fileReader);
     browser_->start(startDirectory_);

@@ -8,7 +8,6 @@
 #include "ui/FileListView.h"
 #include "ui/PathPanel.h"
 
-#include <QAction>
 #include <QPlainTextEdit>
 
 namespace pelkora {
@@ -109,7 +108,6 @@ void Browser::switchFileList()
     hidden->park();
     shown->unpark();
     showSelectedFile(shown);
-    controls_.mnuMultiSelect->setChecked(multiple);
     if (multiple) {
         viewer_.cancel();
         (state_.wordWrapOff ? controls_.preview.txtDisplay3 : controls_.preview.txtDisplay2)->setPlainText(QString());

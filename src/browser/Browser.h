@@ -8,8 +8,6 @@
 
 #include <functional>
 
-class QAction;
-
 namespace pelkora {
 
 class DirectoryListView;
@@ -28,7 +26,6 @@ struct BrowserControls {
     FileListView *fleMultipleCurrent = nullptr;
     PathPanel *pnlPath = nullptr;
     PreviewPane preview;
-    QAction *mnuMultiSelect = nullptr;  // its tick follows the file list shown
     // Whether the quarter layout is on; it shows no file list.
     std::function<bool()> quarterLayout;
 };

@@ -1,8 +1,8 @@
 #include "browser/FileViewer.h"
 
 #include "browser/PreviewText.h"
-#include "browser/Windows1252.h"
 #include "picture/PictureDecoder.h"
+#include "picture/Windows1252.h"
 #include "platform/FileReader.h"
 #include "ui/PictureBox.h"
 

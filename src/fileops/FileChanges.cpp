@@ -1,5 +1,6 @@
 #include "fileops/FileChanges.h"
 
+#include "platform/linux/FileStatus.h"
 #include "platform/linux/FileSystemChanges.h"
 #include "state/FileAttributes.h"
 #include "state/Paths.h"
@@ -12,13 +13,13 @@ bool deleteFileIfAllowed(const QByteArray &path)
 {
     if (path.isEmpty())
         return false;
-    const PathStatus own = ownStatus(path);
+    const OwnStatus own = ownStatus(path);
     if (!own.found || own.directory)
         return false;
     // A link is judged by its target, as the file list shows it; a link the
     // user browsed into as a directory is no file to delete.
-    const PathStatus target = targetStatus(path);
-    if (target.found && (target.directory || isReadOnlyMode(target.mode)))
+    const std::optional<FileStatus> target = fileStatus(path);
+    if (target && (target->type == FileType::Directory || isReadOnlyMode(target->permissions)))
         return false;
     return removeName(path);
 }

@@ -28,9 +28,8 @@ constexpr int kButtonHeight = 315;
 
 QPushButton *button(QDialog &dialog, const char *name, const char *caption, int left)
 {
-    auto *pushButton = namedControl<QPushButton>(name, QString::fromLatin1(caption), &dialog);
-    placeInTwips(pushButton, left, kButtonTop, kButtonWidth, kButtonHeight);
-    return pushButton;
+    return placedControl<QPushButton>(&dialog, name, QString::fromLatin1(caption),
+                                      {left, kButtonTop, kButtonWidth, kButtonHeight});
 }
 
 } // namespace
@@ -44,8 +43,8 @@ NameDialogControls buildNameDialog(QDialog &dialog, const NameDialogPlan &plan, 
     dialog.setFont(dialogFont());
 
     NameDialogControls controls;
-    controls.label = namedControl<QLabel>(plan.labelName, QString::fromLatin1(plan.labelCaption), &dialog);
-    placeInTwips(controls.label, 180, 180, 4815, 195);
+    controls.label =
+        placedControl<QLabel>(&dialog, plan.labelName, QString::fromLatin1(plan.labelCaption), {180, 180, 4815, 195});
     controls.text = new QLineEdit(&dialog);
     controls.text->setObjectName(QLatin1String(plan.textName));
     placeInTwips(controls.text, 180, 480, 4875, 285);

@@ -6,7 +6,6 @@
 #include "ui/HelpTopic.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>

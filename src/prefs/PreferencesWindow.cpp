@@ -38,19 +38,17 @@ public:
 QCheckBox *checkBox(QWidget *page, const char *name, const char *caption, bool checked, int left, int top,
                     int width, int height)
 {
-    auto *box = namedControl<OptionCheckBox>(name, QString::fromLatin1(caption), page);
+    auto *box = placedControl<OptionCheckBox>(page, name, QString::fromLatin1(caption), {left, top, width, height});
     box->setChecked(checked);
-    placeInTwips(box, left, top, width, height);
     return box;
 }
 
 QLabel *boldLabel(QWidget *page, const char *name, const char *caption, int left, int top, int width)
 {
-    auto *label = namedControl<QLabel>(name, QString::fromLatin1(caption), page);
+    auto *label = placedControl<QLabel>(page, name, QString::fromLatin1(caption), {left, top, width, 255});
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
-    placeInTwips(label, left, top, width, 255);
     return label;
 }
 
@@ -109,12 +107,9 @@ PreferencesWindow::PreferencesWindow(const QString &editor, QWidget *parent)
             control->move(control->pos() - pageOrigin);
     }
 
-    cmdOKTab = namedControl<QPushButton>("cmdOKTab", QStringLiteral("OK"), this);
-    placeInTwips(cmdOKTab, 660, 4260, 1335, 435);
-    cmdCancelTab = namedControl<QPushButton>("cmdCancelTab", QStringLiteral("Cancel"), this);
-    placeInTwips(cmdCancelTab, 2760, 4260, 1335, 435);
-    cmdHelp = namedControl<QPushButton>("cmdHelp", QStringLiteral("Help"), this);
-    placeInTwips(cmdHelp, 4800, 4260, 1335, 435);
+    cmdOKTab = placedControl<QPushButton>(this, "cmdOKTab", QStringLiteral("OK"), {660, 4260, 1335, 435});
+    cmdCancelTab = placedControl<QPushButton>(this, "cmdCancelTab", QStringLiteral("Cancel"), {2760, 4260, 1335, 435});
+    cmdHelp = placedControl<QPushButton>(this, "cmdHelp", QStringLiteral("Help"), {4800, 4260, 1335, 435});
     setDialogButtons(*this, *cmdOKTab, cmdHelp);
 
     centreOnScreen(this);
@@ -132,8 +127,7 @@ void PreferencesWindow::createGeneralTab(QWidget *page, const QString &editor)
     chkWordWrap = checkBox(page, "chkWordWrap", "Word Wrap Displayed Data", false, 360, 2280, 6015, 255);
     chkMultiSelect = checkBox(page, "chkMultiSelect", "Allow Multiple File Selections", false, 360, 2640, 5895, 315);
     chkSaveSettings = checkBox(page, "chkSaveSettings", "Save Setting on Program Closure", true, 360, 3060, 6015, 255);
-    txtFileEditor = namedControl<QLineEdit>("txtFileEditor", editor, page);
-    placeInTwips(txtFileEditor, 360, 3480, 4395, 285);
+    txtFileEditor = placedControl<QLineEdit>(page, "txtFileEditor", editor, {360, 3480, 4395, 285});
     lblFileEditor = boldLabel(page, "lblFileEditor", "File Editor Name", 4980, 3540, 1455);
 }
 
@@ -145,8 +139,7 @@ void PreferencesWindow::createFileDisplayTab(QWidget *page)
     chkArchiveFilesTab = checkBox(page, "chkArchiveFilesTab", "Archive Files", false, 360, 1380, 6075, 255);
     chkSystemFilesTab = checkBox(page, "chkSystemFilesTab", "System Files", false, 360, 1740, 6015, 255);
     chkHiddenFilesTab = checkBox(page, "chkHiddenFilesTab", "Hidden Files", false, 360, 2100, 5955, 255);
-    txtFileTypes = namedControl<QLineEdit>("txtFileTypes", QStringLiteral("*.*"), page);
-    placeInTwips(txtFileTypes, 360, 2520, 3975, 285);
+    txtFileTypes = placedControl<QLineEdit>(page, "txtFileTypes", QStringLiteral("*.*"), {360, 2520, 3975, 285});
     lblFileTypes = boldLabel(page, "lblFileTypes", "File Types Displayed", 4560, 2580, 1815);
     chkFileTypesSave = checkBox(page, "chkFileTypesSave", "", false, 1260, 3120, 375, 315);
     chkFileTypesSave->setVisible(false);

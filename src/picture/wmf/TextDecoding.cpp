@@ -1,31 +1,13 @@
 #include "picture/wmf/TextDecoding.h"
 
+#include "picture/Windows1252.h"
+
 #include <QStringDecoder>
 
 namespace pelkora::wmf {
 namespace {
 
 constexpr quint8 kSymbolCharset = 2;
-
-// Windows-1252 0x80..0x9F; the rest of the code page is Latin-1. Undefined
-// positions keep their C1 value.
-constexpr char16_t kWindows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-QString decodeWindows1252(QByteArrayView bytes)
-{
-    QString text;
-    text.reserve(bytes.size());
-    for (const char c : bytes) {
-        const auto byte = static_cast<quint8>(c);
-        text.append(byte >= 0x80 && byte < 0xA0 ? QChar(kWindows1252High[byte - 0x80]) : QChar(char16_t(byte)));
-    }
-    return text;
-}
 
 // Code pages of the other character sets, decoded where Qt's ICU backend
 // knows them.
@@ -61,7 +43,7 @@ QString decodeText(QByteArrayView bytes, quint8 charset)
         if (decoder.isValid())
             return decoder.decode(bytes);
     }
-    return decodeWindows1252(bytes);
+    return fromWindows1252(bytes);
 }
 
 } // namespace pelkora::wmf

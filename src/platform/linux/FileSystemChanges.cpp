@@ -8,27 +8,12 @@
 #include <unistd.h>
 
 namespace pelkora {
-namespace {
-
-PathStatus statusFrom(int result, const struct stat &status)
+OwnStatus ownStatus(const QByteArray &path)
 {
-    if (result != 0)
+    struct stat status {};
+    if (::lstat(path.constData(), &status) != 0)
         return {};
-    return {true, S_ISDIR(status.st_mode), status.st_mode};
-}
-
-} // namespace
-
-PathStatus ownStatus(const QByteArray &path)
-{
-    struct stat status {};
-    return statusFrom(::lstat(path.constData(), &status), status);
-}
-
-PathStatus targetStatus(const QByteArray &path)
-{
-    struct stat status {};
-    return statusFrom(::stat(path.constData(), &status), status);
+    return {true, S_ISDIR(status.st_mode)};
 }
 
 bool removeName(const QByteArray &path)

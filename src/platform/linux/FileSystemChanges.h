@@ -8,16 +8,13 @@ namespace pelkora {
 // paths. They only report what the call did; which change is allowed is for
 // the caller to judge.
 
-// What a status call tells of a path.
-struct PathStatus {
+// The path's own status: a link is the link itself (lstat). fileStatus
+// (platform/linux/FileStatus.h) gives what it leads to.
+struct OwnStatus {
     bool found = false;  // the status could be read
     bool directory = false;
-    unsigned mode = 0;
 };
-// The path's own status: a link is the link itself (lstat).
-PathStatus ownStatus(const QByteArray &path);
-// The status of what the path leads to, links followed (stat).
-PathStatus targetStatus(const QByteArray &path);
+OwnStatus ownStatus(const QByteArray &path);
 
 // Removes the name (unlink); false when it cannot.
 bool removeName(const QByteArray &path);

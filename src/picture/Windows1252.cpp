@@ -1,4 +1,4 @@
-#include "browser/Windows1252.h"
+#include "picture/Windows1252.h"
 
 #include <array>
 
@@ -13,7 +13,7 @@ constexpr std::array<char16_t, 32> kHighControls{
 
 } // namespace
 
-QString fromWindows1252(const QByteArray &bytes)
+QString fromWindows1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < bytes.size(); ++i) {
