@@ -1,8 +1,10 @@
+#include "platform/linux/DirectoryReader.h"
 #include "state/DirectoryScan.h"
 #include "ui/FileListView.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -15,6 +17,8 @@
 #include <memory>
 
 namespace {
+
+const pelkora::PosixDirectoryReader reader;
 
 // A directory of that many empty files in /tmp, made once for every
 // benchmark that asks for it and removed when the benchmarks end.
@@ -32,6 +36,14 @@ const QByteArray &directoryOf(int files)
         entry.second = base;
     }
     return entry.second;
+}
+
+// Shows the directory in the list and waits for its names, as the window does.
+void showAndWait(pelkora::FileListView &list, const QByteArray &path, const pelkora::AttributeFlags &flags)
+{
+    list.setDirectoryAndFlags(path, flags);
+    while (list.reading())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 size_t heapInUse()
@@ -60,7 +72,7 @@ void BM_ListFiles(benchmark::State &state)
     const QByteArray &path = directoryOf(int(state.range(0)));
     const pelkora::FilePatterns patterns(QStringLiteral("*.*"));
     for (auto _ : state)
-        benchmark::DoNotOptimize(pelkora::listFiles(path, patterns, pelkora::AttributeFlags{}));
+        benchmark::DoNotOptimize(pelkora::listFiles(pelkora::PosixDirectoryReader(), path, patterns, pelkora::AttributeFlags{}));
 }
 BENCHMARK(BM_ListFiles)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
@@ -72,7 +84,7 @@ void BM_ListFilesExclusive(benchmark::State &state)
     pelkora::AttributeFlags flags;
     flags.normal = false;
     for (auto _ : state)
-        benchmark::DoNotOptimize(pelkora::listFiles(path, patterns, flags));
+        benchmark::DoNotOptimize(pelkora::listFiles(pelkora::PosixDirectoryReader(), path, patterns, flags));
 }
 BENCHMARK(BM_ListFilesExclusive)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -81,24 +93,24 @@ BENCHMARK(BM_ListFilesExclusive)->Arg(100000)->Unit(benchmark::kMillisecond);
 void BM_FileListShowsDirectory(benchmark::State &state)
 {
     const QByteArray &path = directoryOf(int(state.range(0)));
-    pelkora::FileListView list(pelkora::FileListView::Selection::Extended);
+    pelkora::FileListView list(pelkora::FileListView::Selection::Extended, reader);
     list.resize(166, 199);
     list.show();
     bool toggle = false;
     for (auto _ : state) {
         pelkora::AttributeFlags flags;
         flags.readOnly = toggle = !toggle;  // a change of flags re-reads the directory
-        list.setDirectoryAndFlags(path, flags);
+        showAndWait(list, path, flags);
         list.repaint();
     }
     const double files = list.count();
     state.counters["files"] = files;
 
     const QTemporaryDir empty(QStringLiteral("/tmp/pelkora-bench-XXXXXX"));
-    list.setDirectoryAndFlags(QFile::encodeName(empty.path()), pelkora::AttributeFlags{});
+    showAndWait(list, QFile::encodeName(empty.path()), pelkora::AttributeFlags{});
     list.repaint();
     const size_t before = heapInUse();
-    list.setDirectoryAndFlags(path, pelkora::AttributeFlags{});
+    showAndWait(list, path, pelkora::AttributeFlags{});
     list.repaint();
     const size_t after = heapInUse();
     state.counters["heap_MB_per_100k"] = double(after - before) / 1e6 * 100000.0 / files;
@@ -112,12 +124,12 @@ void BM_FileListLetsGoOfNames(benchmark::State &state)
     const QByteArray &path = directoryOf(int(state.range(0)));
     const QTemporaryDir empty(QStringLiteral("/tmp/pelkora-bench-XXXXXX"));
     const QByteArray emptyPath = QFile::encodeName(empty.path());
-    pelkora::FileListView list(pelkora::FileListView::Selection::Extended);
+    pelkora::FileListView list(pelkora::FileListView::Selection::Extended, reader);
     for (auto _ : state) {
         state.PauseTiming();
-        list.setDirectoryAndFlags(path, pelkora::AttributeFlags{});
+        showAndWait(list, path, pelkora::AttributeFlags{});
         state.ResumeTiming();
-        list.setDirectoryAndFlags(emptyPath, pelkora::AttributeFlags{});
+        showAndWait(list, emptyPath, pelkora::AttributeFlags{});
     }
 }
 BENCHMARK(BM_FileListLetsGoOfNames)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);

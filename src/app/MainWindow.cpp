@@ -55,7 +55,7 @@ QCheckBox *checkBox(const char *name, const QString &caption, QWidget *parent, b
 
 } // namespace
 
-MainWindow::MainWindow(Volumes &volumes)
+MainWindow::MainWindow(Volumes &volumes, const DirectoryReader &reader)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                                | Qt::WindowCloseButtonHint)
@@ -74,7 +74,7 @@ MainWindow::MainWindow(Volumes &volumes)
     client->setFont(programFont(true));
     setCentralWidget(client);
 
-    createBrowser(client, volumes);
+    createBrowser(client, volumes, reader);
     createPreview(client);
     createOptionFrames(client);
     createButtonsAndLines(client);
@@ -89,15 +89,15 @@ MainWindow::MainWindow(Volumes &volumes)
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::createBrowser(QWidget *client, Volumes &volumes)
+void MainWindow::createBrowser(QWidget *client, Volumes &volumes, const DirectoryReader &reader)
 {
     drvCurrent = namedControl<DriveList>("drvCurrent", volumes, client);
     placeInTwips(drvCurrent, 80, 120, 3315, 315);
-    dirCurrent = namedControl<DirectoryListView>("dirCurrent", client);
+    dirCurrent = namedControl<DirectoryListView>("dirCurrent", reader, client);
     placeInTwips(dirCurrent, 80, 600, 3315, 2505);
-    fleCurrent = namedControl<FileListView>("fleCurrent", FileListView::Selection::Single, client);
+    fleCurrent = namedControl<FileListView>("fleCurrent", FileListView::Selection::Single, reader, client);
     placeInTwips(fleCurrent, 3540, 120, 2490, 2985);
-    fleMultipleCurrent = namedControl<FileListView>("fleMultipleCurrent", FileListView::Selection::Extended, client);
+    fleMultipleCurrent = namedControl<FileListView>("fleMultipleCurrent", FileListView::Selection::Extended, reader, client);
     placeInTwips(fleMultipleCurrent, 3540, 120, 2490, 2985);
     fleMultipleCurrent->hide();
 

@@ -24,13 +24,14 @@ class PathPanel;
 class PictureBox;
 class SeparatorLine;
 class Volumes;
+class DirectoryReader;
 
 // frmMain: the main window and its controls. Behaviour lives with each
 // subsystem, wired to these controls.
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(Volumes &volumes);
+    MainWindow(Volumes &volumes, const DirectoryReader &reader);
     ~MainWindow() override;
 
     // Run when the window is closed by any means; the close always goes on.
@@ -103,7 +104,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void createBrowser(QWidget *client, Volumes &volumes);
+    void createBrowser(QWidget *client, Volumes &volumes, const DirectoryReader &reader);
     void createPreview(QWidget *client);
     void createOptionFrames(QWidget *client);
     void createButtonsAndLines(QWidget *client);

@@ -32,7 +32,7 @@ namespace pelkora {
 
 Program::Program(Services services, QByteArray startDirectory, std::function<void()> endProgram)
     : services_(services), startDirectory_(std::move(startDirectory)), endProgram_(std::move(endProgram)),
-      main_(std::make_unique<MainWindow>(services.volumes))
+      main_(std::make_unique<MainWindow>(services.volumes, services.directoryReader))
 {
 }
 

@@ -21,25 +21,25 @@ PictureFormat formatOf(const QByteArray &path)
 }
 
 // These run on the reading thread: they touch no widget.
-PreviewResult readText(FileReader &reader, const QByteArray &path, bool highBitFilter)
+std::optional<QString> readText(FileReader &reader, const QByteArray &path, bool highBitFilter)
 {
     const std::unique_ptr<OpenFile> file = reader.open(path);
     if (!file)
-        return {};
+        return std::nullopt;
     const std::optional<QByteArray> text =
         gatherPreviewText([&file](char *data, qint64 size) { return file->read(data, size); }, highBitFilter);
     if (!text)
-        return {};
-    return {previewDisplayText(*text), {}};
+        return std::nullopt;
+    return previewDisplayText(*text);
 }
 
-PreviewResult readPicture(FileReader &reader, const QByteArray &path)
+QImage readPicture(FileReader &reader, const QByteArray &path)
 {
     const std::unique_ptr<OpenFile> file = reader.open(path);
     QByteArray bytes;
     if (!file || !readWholeFile(*file, bytes, kMaxPictureFileBytes))
         return {};
-    return {std::nullopt, decodePicture(bytes, formatOf(path))};
+    return decodePicture(bytes, formatOf(path));
 }
 
 } // namespace
@@ -65,12 +65,12 @@ void FileViewer::showText(const QByteArray &path, bool wordWrapOff, bool highBit
     other->hide();
     inUse->show();
 
-    const auto read = [&reader = reader_, path, highBitFilter] { return readText(reader, path, highBitFilter); };
-    const auto show = [inUse](const PreviewResult &result) {
-        if (result.text)
-            inUse->setPlainText(*result.text);
-    };
-    const bool shown = background_.start(read, show);
+    const bool shown = background_.start([&reader = reader_, path, highBitFilter, inUse]() -> BackgroundRead::Apply {
+        std::optional<QString> text = readText(reader, path, highBitFilter);
+        if (!text)
+            return [] {};
+        return [inUse, text = std::move(*text)] { inUse->setPlainText(text); };
+    });
     // Never leave another file's text showing while this one is read.
     if (!shown)
         inUse->setPlainText(QString());
@@ -82,8 +82,9 @@ void FileViewer::showPicture(const QByteArray &path)
     pane_.txtDisplay2->hide();
     pane_.picDisplay->show();
     PictureBox *box = pane_.picDisplay;
-    const auto read = [&reader = reader_, path] { return readPicture(reader, path); };
-    const bool shown = background_.start(read, [box](const PreviewResult &result) { box->setPicture(result.picture); });
+    const bool shown = background_.start([&reader = reader_, path, box] {
+        return [box, picture = readPicture(reader, path)] { box->setPicture(picture); };
+    });
     if (!shown)
         box->setPicture({});
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browser/BackgroundPreview.h"
+#include "ui/BackgroundRead.h"
 
 #include <QByteArray>
 
@@ -40,7 +40,7 @@ public:
 private:
     PreviewPane pane_;
     FileReader &reader_;
-    BackgroundPreview background_;
+    BackgroundRead background_;
 };
 
 // The text a pane shows for gathered preview bytes: UTF-8 when the bytes

@@ -13,6 +13,7 @@ class Volumes;
 class FileCalls;
 class CurrentDirectory;
 class FileReader;
+class DirectoryReader;
 
 // The platform services the windows are built with: the Linux ones in the
 // program, fakes in tests.
@@ -28,6 +29,7 @@ struct Services {
     FileCalls &files;
     CurrentDirectory &currentDirectory;
     FileReader &fileReader;
+    const DirectoryReader &directoryReader;
 };
 
 } // namespace pelkora

@@ -1,14 +1,14 @@
 #include "state/DirectoryScan.h"
 
-#include "platform/linux/DirectoryReader.h"
+#include "platform/DirectoryReader.h"
 
 namespace pelkora {
 
-PackedNames listFiles(const QByteArray &directory, const FilePatterns &patterns, const AttributeFlags &flags)
+PackedNames listFiles(const DirectoryReader &reader, const QByteArray &directory, const FilePatterns &patterns, const AttributeFlags &flags)
 {
     PackedNames names;
     const bool wantReadOnly = needsReadOnlyAttribute(flags);
-    readDirectory(directory, [&](DirectoryEntry &entry) {
+    reader.read(directory, [&](DirectoryEntry &entry) {
         FileAttributes attributes;
         attributes.hidden = entry.name()[0] == '.';
         if (attributes.hidden && !flags.hidden)
@@ -34,10 +34,10 @@ PackedNames listFiles(const QByteArray &directory, const FilePatterns &patterns,
     return names;
 }
 
-PackedNames listSubdirectories(const QByteArray &directory, bool includeHidden)
+PackedNames listSubdirectories(const DirectoryReader &reader, const QByteArray &directory, bool includeHidden)
 {
     PackedNames names;
-    readDirectory(directory, [&](DirectoryEntry &entry) {
+    reader.read(directory, [&](DirectoryEntry &entry) {
         if ((entry.name()[0] != '.' || includeHidden) && entry.type() == FileType::Directory)
             names.append(entry.name());
     });

@@ -8,14 +8,16 @@
 
 namespace pelkora {
 
+class DirectoryReader;
+
 // The names of the files (not directories) in a directory that match the
 // patterns and pass the attribute filter, sorted. A file's status is asked
 // only when its type or the filter needs it. Empty when the directory
 // cannot be read.
-PackedNames listFiles(const QByteArray &directory, const FilePatterns &patterns, const AttributeFlags &flags);
+PackedNames listFiles(const DirectoryReader &reader, const QByteArray &directory, const FilePatterns &patterns, const AttributeFlags &flags);
 
 // The names of the subdirectories (links to directories included), sorted;
 // names starting with "." only when asked for.
-PackedNames listSubdirectories(const QByteArray &directory, bool includeHidden);
+PackedNames listSubdirectories(const DirectoryReader &reader, const QByteArray &directory, bool includeHidden);
 
 } // namespace pelkora

@@ -1,5 +1,6 @@
 #include "ui/DirectoryListView.h"
 
+#include "platform/DirectoryReader.h"
 #include "state/DirectoryScan.h"
 #include "state/Paths.h"
 
@@ -68,7 +69,8 @@ void DirectoryModel::setRows(std::vector<Row> rows)
     endResetModel();
 }
 
-DirectoryListView::DirectoryListView(QWidget *parent) : QListView(parent)
+DirectoryListView::DirectoryListView(const DirectoryReader &reader, QWidget *parent)
+    : QListView(parent), reader_(reader)
 {
     setModel(&model_);
     setItemDelegate(new LevelDelegate(this));
@@ -84,7 +86,7 @@ void DirectoryListView::setPath(const QByteArray &path)
 {
     const bool changed = path != path_;
     path_ = path;
-    reread();
+    reread(false);
     if (changed)
         emit pathChanged(path_);
 }
@@ -94,7 +96,12 @@ void DirectoryListView::setShowHidden(bool show)
     if (show == showHidden_)
         return;
     showHidden_ = show;
-    reread();
+    reread(false);
+}
+
+void DirectoryListView::refresh()
+{
+    reread(true);
 }
 
 void DirectoryListView::openRow(int index)
@@ -112,15 +119,34 @@ void DirectoryListView::keyPressEvent(QKeyEvent *event)
     QListView::keyPressEvent(event);
 }
 
-void DirectoryListView::reread()
+void DirectoryListView::reread(bool keepCurrentRow)
 {
+    keepCurrentRow_ = keepCurrentRow;
+    const bool shownInPlace = read_.start([this, &reader = reader_, path = path_, hidden = showHidden_] {
+        auto names = std::make_shared<PackedNames>(listSubdirectories(reader, path, hidden));
+        return [this, names] { showRows(*names); };
+    });
+    if (!shownInPlace) {
+        showRows(PackedNames());
+        // The row the user may move to meanwhile stays current.
+        keepCurrentRow_ = true;
+    }
+}
+
+void DirectoryListView::showRows(const PackedNames &subdirectories)
+{
+    const QByteArray keptPath =
+        keepCurrentRow_ && currentIndex().isValid() ? model_.row(currentIndex().row()).path : QByteArray();
     std::vector<DirectoryModel::Row> rows = ancestorRows(path_);
-    const int currentRow = int(rows.size()) - 1;
+    int currentRow = int(rows.size()) - 1;
     const int childLevel = rows.back().level + 1;
-    const PackedNames names = listSubdirectories(path_, showHidden_);
-    for (size_t i = 0; i < names.size(); ++i) {
-        const QByteArray name = names.copy(i);
+    for (size_t i = 0; i < subdirectories.size(); ++i) {
+        const QByteArray name = subdirectories.copy(i);
         rows.push_back({joinPath(path_, name), name, childLevel, false});
+    }
+    for (size_t i = 0; i < rows.size() && !keptPath.isEmpty(); ++i) {
+        if (rows[i].path == keptPath)
+            currentRow = int(i);
     }
     model_.setRows(std::move(rows));
     setCurrentIndex(model_.index(currentRow));

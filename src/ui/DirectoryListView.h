@@ -1,11 +1,16 @@
 #pragma once
 
+#include "ui/BackgroundRead.h"
+
 #include <QAbstractListModel>
 #include <QListView>
 
 #include <vector>
 
 namespace pelkora {
+
+class DirectoryReader;
+class PackedNames;
 
 // Rows of a directory list: the folders from the root down to the current
 // directory, then the current directory's subdirectories.
@@ -32,16 +37,19 @@ private:
 };
 
 // The directory list: opening a row (double-click or Enter) makes it the
-// current path.
+// current path. The subdirectories are read in the background: the folders
+// down to the path show at once, the subdirectories when they are read.
 class DirectoryListView final : public QListView {
     Q_OBJECT
 public:
-    explicit DirectoryListView(QWidget *parent = nullptr);
+    explicit DirectoryListView(const DirectoryReader &reader, QWidget *parent = nullptr);
 
     const QByteArray &path() const { return path_; }
     // Sets the path and shows it; pathChanged follows when it differs.
     void setPath(const QByteArray &path);
     void setShowHidden(bool show);
+    // Reads the subdirectories again, keeping the current row while it is listed.
+    void refresh();
     bool showHidden() const { return showHidden_; }
     int count() const { return model_.rowCount(); }
     const DirectoryModel::Row &row(int index) const { return model_.row(index); }
@@ -55,9 +63,16 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void reread();
+    // Reads the subdirectories; the current row is the path's own unless
+    // the row current now is kept.
+    void reread(bool keepCurrentRow);
+    void showRows(const PackedNames &subdirectories);
 
+    const DirectoryReader &reader_;
     DirectoryModel model_;
+    BackgroundRead read_;
+    // Whether the rows shown next keep the current row.
+    bool keepCurrentRow_ = false;
     QByteArray path_;
     bool showHidden_ = false;
 };

@@ -1,5 +1,6 @@
 #include "ui/FileListView.h"
 
+#include "platform/DirectoryReader.h"
 #include "state/DirectoryScan.h"
 #include "state/Paths.h"
 #include "ui/FocusChoosesNoItem.h"
@@ -33,7 +34,8 @@ void FileNameModel::setNames(PackedNames names)
     endResetModel();
 }
 
-FileListView::FileListView(Selection selection, QWidget *parent) : QListView(parent)
+FileListView::FileListView(Selection selection, const DirectoryReader &reader, QWidget *parent)
+    : QListView(parent), reader_(reader)
 {
     setModel(&model_);
     setUniformItemSizes(true);
@@ -69,15 +71,30 @@ void FileListView::refresh()
     reread(true);
 }
 
+void FileListView::afterRead(std::function<void()> then)
+{
+    if (reading())
+        afterRead_.push_back(std::move(then));
+    else
+        then();
+}
+
 void FileListView::park()
 {
     if (parked_)
         return;
-    parkedCurrent_ = currentItemName();
-    parkedSelection_ = selectedNames();
+    parkedKept_ = readKeeps_ ? std::move(*readKeeps_) : Kept{currentItemName(), selectedNames()};
+    read_.cancel();
+    readKeeps_.reset();
+    held_.reset();
     parked_ = true;
-    const QScopedValueRollback notChosen(choosing_, false);
-    model_.setNames({});
+    {
+        const QScopedValueRollback notChosen(choosing_, false);
+        model_.setNames({});
+    }
+    // Nothing is read while parked: what waited for a read goes on now.
+    for (const std::function<void()> &then : std::exchange(afterRead_, {}))
+        then();
 }
 
 void FileListView::unpark()
@@ -85,7 +102,7 @@ void FileListView::unpark()
     if (!parked_)
         return;
     parked_ = false;
-    readKeeping(std::exchange(parkedCurrent_, {}), std::exchange(parkedSelection_, {}));
+    read(std::exchange(parkedKept_, {}));
 }
 
 void FileListView::setVisible(bool visible)
@@ -98,30 +115,66 @@ void FileListView::setVisible(bool visible)
 void FileListView::reread(bool keepCurrent)
 {
     if (parked_) {
-        if (!keepCurrent) {
-            parkedCurrent_.clear();
-            parkedSelection_.clear();
-        }
+        if (!keepCurrent)
+            parkedKept_ = {};
         return;
     }
-    readKeeping(keepCurrent ? currentItemName() : QByteArray(),
-                keepCurrent ? selectedNames() : std::vector<QByteArray>());
+    // What a read still waiting was to keep, it keeps.
+    read(keepCurrent ? std::move(readKeeps_) : std::optional<Kept>(Kept{}));
 }
 
-void FileListView::readKeeping(const QByteArray &current, const std::vector<QByteArray> &selected)
+void FileListView::read(std::optional<Kept> kept)
 {
-    const QScopedValueRollback notChosen(choosing_, false);
-    model_.setNames(directory_.isEmpty() ? PackedNames() : listFiles(directory_, patterns_, flags_));
-    for (const QByteArray &name : selected) {
-        const int row = model_.rowOf(name);
-        if (row >= 0)
-            selectionModel()->select(model_.index(row), QItemSelectionModel::Select);
+    readKeeps_ = std::move(kept);
+    held_.reset();
+    const bool shownInPlace =
+        read_.start([this, &reader = reader_, directory = directory_, patterns = patterns_, flags = flags_] {
+            auto names = std::make_shared<PackedNames>(directory.isEmpty() ? PackedNames()
+                                                                            : listFiles(reader, directory, patterns, flags));
+            return [this, names] { showNames(std::move(*names)); };
+        });
+    // Names of another directory would make wrong paths: none show until the read ends.
+    if (!shownInPlace && shownDirectory_ != directory_) {
+        const QScopedValueRollback notChosen(choosing_, false);
+        model_.setNames({});
+        shownDirectory_ = directory_;
     }
-    const int row = current.isEmpty() ? -1 : model_.rowOf(current);
-    if (row >= 0)
-        selectionModel()->setCurrentIndex(model_.index(row), selectionMode() == SingleSelection
-                                                                 ? QItemSelectionModel::ClearAndSelect
-                                                                 : QItemSelectionModel::NoUpdate);
+}
+
+void FileListView::showNames(PackedNames names)
+{
+    if (holds_ > 0) {
+        held_ = std::make_unique<PackedNames>(std::move(names));
+        return;
+    }
+    const Kept kept = readKeeps_ ? std::move(*readKeeps_) : Kept{currentItemName(), selectedNames()};
+    readKeeps_.reset();
+    {
+        const QScopedValueRollback notChosen(choosing_, false);
+        model_.setNames(std::move(names));
+        shownDirectory_ = directory_;
+        for (const QByteArray &name : kept.selected) {
+            const int row = model_.rowOf(name);
+            if (row >= 0)
+                selectionModel()->select(model_.index(row), QItemSelectionModel::Select);
+        }
+        const int row = kept.current.isEmpty() ? -1 : model_.rowOf(kept.current);
+        if (row >= 0)
+            selectionModel()->setCurrentIndex(model_.index(row), selectionMode() == SingleSelection
+                                                                     ? QItemSelectionModel::ClearAndSelect
+                                                                     : QItemSelectionModel::NoUpdate);
+    }
+    for (const std::function<void()> &then : std::exchange(afterRead_, {}))
+        then();
+}
+
+void FileListView::releaseHold()
+{
+    if (--holds_ > 0 || !held_)
+        return;
+    PackedNames names = std::move(*held_);
+    held_.reset();
+    showNames(std::move(names));
 }
 
 int FileListView::count() const

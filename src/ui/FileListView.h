@@ -3,13 +3,19 @@
 #include "state/FileAttributes.h"
 #include "state/FilePatterns.h"
 #include "state/PackedNames.h"
+#include "ui/BackgroundRead.h"
 
 #include <QAbstractListModel>
 #include <QListView>
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace pelkora {
+
+class DirectoryReader;
 
 // The names of one directory's listed files, for a list view.
 class FileNameModel final : public QAbstractListModel {
@@ -30,14 +36,29 @@ private:
 
 // A file list: a directory, a pattern list and attribute flags, and the
 // matching file names. It re-reads the directory whenever one of the three
-// changes, and on refresh(). A parked list holds no names: it keeps the
-// three, its current item and its selection by name, and reads when it is
-// shown or unparked.
+// changes, and on refresh(), in the background: a read that is not done at
+// once leaves the names of the same directory showing (none for another
+// directory) until it is, and a newer read drops an older one. A parked list
+// holds no names: it keeps the three, its current item and its selection by
+// name, and reads when it is shown or unparked.
 class FileListView final : public QListView {
     Q_OBJECT
 public:
     enum class Selection { Single, Extended };
-    FileListView(Selection selection, QWidget *parent = nullptr);
+    FileListView(Selection selection, const DirectoryReader &reader, QWidget *parent = nullptr);
+
+    // While one lives, a read that ends waits to be shown, so that a walk
+    // over the rows keeps its indexes whatever runs in the event loop.
+    class HeldReads {
+    public:
+        explicit HeldReads(FileListView &list) : list_(list) { ++list_.holds_; }
+        ~HeldReads() { list_.releaseHold(); }
+        HeldReads(const HeldReads &) = delete;
+        HeldReads &operator=(const HeldReads &) = delete;
+
+    private:
+        FileListView &list_;
+    };
 
     const QByteArray &directory() const { return directory_; }
     const FilePatterns &patterns() const { return patterns_; }
@@ -47,8 +68,14 @@ public:
     // has no current item.
     void setDirectoryAndFlags(const QByteArray &directory, const AttributeFlags &flags);
     void setPatternText(const QString &text);
-    // Reads the directory again, keeping the current item while it is listed.
+    // Reads the directory again, keeping the current item and the selection
+    // while they are listed.
     void refresh();
+    // Runs then once the read asked for last is shown: at once when none is
+    // waiting.
+    void afterRead(std::function<void()> then);
+    // Whether a read asked for is not shown yet.
+    bool reading() const { return read_.pending() || held_ != nullptr; }
     // For a list that is hidden and not in use: lets go of its names.
     void park();
     void unpark();
@@ -80,16 +107,33 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
-    void reread(bool keepCurrent);
-    // Reads the directory, then makes current and selects again those of
-    // the given names that are still listed.
-    void readKeeping(const QByteArray &current, const std::vector<QByteArray> &selected);
+    // The names a read makes current and selects again, where still listed.
+    struct Kept {
+        QByteArray current;
+        std::vector<QByteArray> selected;
+    };
 
+    void reread(bool keepCurrent);
+    // Reads the directory; kept, or else what is current and selected when
+    // the names come, shows again.
+    void read(std::optional<Kept> kept);
+    void showNames(PackedNames names);
+    void releaseHold();
+
+    const DirectoryReader &reader_;
     FileNameModel model_;
+    BackgroundRead read_;
+    // What the read waiting keeps, when not what the list shows.
+    std::optional<Kept> readKeeps_;
+    std::vector<std::function<void()>> afterRead_;
+    int holds_ = 0;
+    // Names read while held.
+    std::unique_ptr<PackedNames> held_;
+    // The directory whose names the list holds.
+    QByteArray shownDirectory_;
     bool parked_ = false;
     // What a parked list shows again once it reads.
-    QByteArray parkedCurrent_;
-    std::vector<QByteArray> parkedSelection_;
+    Kept parkedKept_;
     QByteArray directory_;
     FilePatterns patterns_;
     AttributeFlags flags_;

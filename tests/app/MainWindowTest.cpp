@@ -23,7 +23,8 @@ namespace {
 class MainWindowTest : public ::testing::Test {
 protected:
     testing::FakeVolumes volumes;
-    MainWindow window{volumes};
+    testing::FakeDirectoryReader reader;
+    MainWindow window{volumes, reader};
 
     QWidget *control(const char *name)
     {

@@ -13,7 +13,8 @@ namespace {
 class OptionBindingsTest : public ::testing::Test {
 protected:
     testing::FakeVolumes volumes;
-    MainWindow main{volumes};
+    testing::FakeDirectoryReader reader;
+    MainWindow main{volumes, reader};
     PreferencesWindow preferences{QStringLiteral("editor")};
     OptionBindings bindings{main, preferences};
 };

@@ -1,6 +1,7 @@
 #include "browser/PreviewText.h"
 #include "picture/PictureDecoder.h"
 #include "support/ProgramFixture.h"
+#include "support/ReadWaits.h"
 #include "ui/PictureBox.h"
 
 #include <QCheckBox>
@@ -41,6 +42,8 @@ protected:
 
     // Waits until the reader has seen count opens, so a held one is truly held.
     void waitForOpens(int count) { QTRY_COMPARE(fakes.fileReader.opensSeen(), count); }
+
+    testing::ProgramReadWaits programWaits;
 };
 
 TEST_F(BackgroundPreviewUiTest, EveryPreviewReadsABoundedAmount)

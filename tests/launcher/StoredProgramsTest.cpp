@@ -1,5 +1,6 @@
 // The stored programs on their own: the launcher's widgets, the shared values
 // and fake services, without the rest of the program.
+#include "platform/linux/DirectoryReader.h"
 #include "launcher/LaunchSteps.h"
 #include "launcher/StoredPrograms.h"
 #include "state/Options.h"
@@ -38,9 +39,10 @@ protected:
         return texts;
     }
 
+    PosixDirectoryReader reader;
     QWidget window;
     QListView *list = new QListView(&window);
-    FileListView *files = new FileListView(FileListView::Selection::Extended, &window);
+    FileListView *files = new FileListView(FileListView::Selection::Extended, reader, &window);
     PathPanel *path = new PathPanel(&window);
     ProgramState state;
     FixedOptions options;

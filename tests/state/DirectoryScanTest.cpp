@@ -1,3 +1,4 @@
+#include "platform/linux/DirectoryReader.h"
 #include "state/DirectoryScan.h"
 #include "support/QtPrinters.h"
 #include "support/TempTree.h"
@@ -52,33 +53,33 @@ AttributeFlags options(bool exclusive, bool readOnly, bool system, bool hidden)
 
 TEST_F(DirectoryScanTest, ListsFilesSortedWithoutDirectories)
 {
-    EXPECT_EQ(unpacked(listFiles(tree.path(), FilePatterns(), AttributeFlags{})),
+    EXPECT_EQ(unpacked(listFiles(PosixDirectoryReader(), tree.path(), FilePatterns(), AttributeFlags{})),
               (Names{"A.txt", "b.txt", "bad\xff.txt", "c.doc", "locked.txt", "to-file", "\xc3\xa9t\xc3\xa9.txt"}));
-    EXPECT_EQ(unpacked(listFiles(tree.path(), FilePatterns(QStringLiteral("*.TXT")), AttributeFlags{})),
+    EXPECT_EQ(unpacked(listFiles(PosixDirectoryReader(), tree.path(), FilePatterns(QStringLiteral("*.TXT")), AttributeFlags{})),
               (Names{"A.txt", "b.txt", "bad\xff.txt", "locked.txt", "\xc3\xa9t\xc3\xa9.txt"}));
 }
 
 TEST_F(DirectoryScanTest, AttributeOptionsPickFiles)
 {
     const FilePatterns all;
-    EXPECT_EQ(unpacked(listFiles(tree.path(), all, options(false, false, true, false))),
+    EXPECT_EQ(unpacked(listFiles(PosixDirectoryReader(), tree.path(), all, options(false, false, true, false))),
               (Names{"A.txt", "b.txt", "bad\xff.txt", "c.doc", "dangling", "locked.txt", "pipe", "to-file",
                      "\xc3\xa9t\xc3\xa9.txt"}));
-    EXPECT_EQ(unpacked(listFiles(tree.path(), all, options(true, false, false, true))), (Names{".hidden"}));
-    EXPECT_EQ(unpacked(listFiles(tree.path(), all, options(true, true, false, false))), (Names{"locked.txt"}));
-    EXPECT_EQ(unpacked(listFiles(tree.path(), all, options(true, false, true, false))), (Names{"dangling", "pipe"}));
+    EXPECT_EQ(unpacked(listFiles(PosixDirectoryReader(), tree.path(), all, options(true, false, false, true))), (Names{".hidden"}));
+    EXPECT_EQ(unpacked(listFiles(PosixDirectoryReader(), tree.path(), all, options(true, true, false, false))), (Names{"locked.txt"}));
+    EXPECT_EQ(unpacked(listFiles(PosixDirectoryReader(), tree.path(), all, options(true, false, true, false))), (Names{"dangling", "pipe"}));
 }
 
 TEST_F(DirectoryScanTest, ListsSubdirectoriesAndLinksToThem)
 {
-    EXPECT_EQ(unpacked(listSubdirectories(tree.path(), false)), (Names{"sub", "to-dir"}));
-    EXPECT_EQ(unpacked(listSubdirectories(tree.path(), true)), (Names{".config", "sub", "to-dir"}));
+    EXPECT_EQ(unpacked(listSubdirectories(PosixDirectoryReader(), tree.path(), false)), (Names{"sub", "to-dir"}));
+    EXPECT_EQ(unpacked(listSubdirectories(PosixDirectoryReader(), tree.path(), true)), (Names{".config", "sub", "to-dir"}));
 }
 
 TEST_F(DirectoryScanTest, UnreadableOrMissingDirectoryIsEmpty)
 {
-    EXPECT_TRUE(listFiles(tree.path("missing"), FilePatterns(), AttributeFlags{}).empty());
-    EXPECT_TRUE(listSubdirectories(tree.path("b.txt"), true).empty());
+    EXPECT_TRUE(listFiles(PosixDirectoryReader(), tree.path("missing"), FilePatterns(), AttributeFlags{}).empty());
+    EXPECT_TRUE(listSubdirectories(PosixDirectoryReader(), tree.path("b.txt"), true).empty());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/linux/DirectoryReader.h"
 #include "state/DirectoryScan.h"
 #include "state/PackedNames.h"
 #include "support/QtPrinters.h"
@@ -69,7 +70,7 @@ TEST(PackedNames, AnEmptyFolderHasNoNames)
 {
     testing::TempTree tree;
     tree.folder("empty");
-    const PackedNames names = listFiles(tree.path("empty"), FilePatterns(), AttributeFlags{});
+    const PackedNames names = listFiles(PosixDirectoryReader(), tree.path("empty"), FilePatterns(), AttributeFlags{});
     EXPECT_TRUE(names.empty());
     EXPECT_EQ(names.size(), 0u);
     EXPECT_EQ(names.indexOf("a"), -1);
@@ -100,7 +101,7 @@ TEST(PackedNames, AFolderOfManyNamesListsInOrderAndFindsEachName)
     }
     std::sort(expected.begin(), expected.end(), shownBefore);
 
-    const PackedNames names = listFiles(tree.path(), FilePatterns(), AttributeFlags{});
+    const PackedNames names = listFiles(PosixDirectoryReader(), tree.path(), FilePatterns(), AttributeFlags{});
     ASSERT_EQ(names.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         ASSERT_EQ(names.copy(i), expected[i]) << i;

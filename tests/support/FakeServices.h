@@ -4,6 +4,7 @@
 #include "platform/CommandRunner.h"
 #include "platform/ConfigFolder.h"
 #include "platform/CurrentDirectory.h"
+#include "platform/DirectoryReader.h"
 #include "platform/FileReader.h"
 #include "platform/HelpViewer.h"
 #include "platform/MessageBoxes.h"
@@ -11,6 +12,7 @@
 #include "platform/Services.h"
 #include "platform/ShellLauncher.h"
 #include "platform/Volumes.h"
+#include "platform/linux/DirectoryReader.h"
 #include "platform/linux/PosixCurrentDirectory.h"
 #include "platform/linux/PosixFileCalls.h"
 #include "platform/linux/RegularFileReader.h"
@@ -203,86 +205,144 @@ private:
     PosixCurrentDirectory real;
 };
 
-// The real reader, counting the bytes read. A test can make opening the
-// files whose path contains a given text wait, as on a hung mount, until it
-// releases them. What a waiting thread uses is shared, so the thread may
-// outlive the fake.
-class FakeFileReader final : public FileReader {
+// Holds back the calls on paths that contain a given text, as a hung mount
+// does, until released. Copies share one state, so a waiting thread may
+// outlive the fake that let it in.
+class HangingPaths {
 public:
-    std::unique_ptr<OpenFile> open(const QByteArray &path) override
-    {
-        const std::shared_ptr<Shared> shared = shared_;
-        ++shared->unfinished;
-        {
-            std::unique_lock lock(shared->mutex);
-            ++shared->opensSeen;
-            shared->changed.wait(lock, [&] { return shared->blocked.isEmpty() || !path.contains(shared->blocked); });
-        }
-        std::unique_ptr<OpenFile> file = RegularFileReader().open(path);
-        if (!file) {
-            --shared->unfinished;
-            return nullptr;
-        }
-        return std::make_unique<CountingFile>(shared, std::move(file));
-    }
-
-    // Opens of paths containing text wait from now on, until release().
+    // Calls on paths containing text wait from now on, until release().
     void block(const QByteArray &text)
     {
-        const std::lock_guard lock(shared_->mutex);
-        shared_->blocked = text;
+        const std::lock_guard lock(state_->mutex);
+        state_->blocked = text;
     }
     void release()
     {
         {
-            const std::lock_guard lock(shared_->mutex);
-            shared_->blocked.clear();
+            const std::lock_guard lock(state_->mutex);
+            state_->blocked.clear();
         }
-        shared_->changed.notify_all();
+        state_->changed.notify_all();
     }
-
-    qint64 bytesRead() const { return shared_->bytes; }
-    void resetBytesRead() { shared_->bytes = 0; }
-    // Opens begun, waiting or not.
-    int opensSeen() const
+    // Counts the call, then waits while its path is blocked.
+    void pass(const QByteArray &path) const
     {
-        const std::lock_guard lock(shared_->mutex);
-        return shared_->opensSeen;
+        std::unique_lock lock(state_->mutex);
+        ++state_->seen;
+        state_->changed.wait(lock, [&] { return state_->blocked.isEmpty() || !path.contains(state_->blocked); });
     }
-    // Files being opened or still open: none once every read is done.
-    int unfinished() const { return shared_->unfinished; }
+    // Calls begun, waiting or not.
+    int seen() const
+    {
+        const std::lock_guard lock(state_->mutex);
+        return state_->seen;
+    }
 
 private:
-    struct Shared {
+    struct State {
         mutable std::mutex mutex;
         std::condition_variable changed;
         QByteArray blocked;
-        int opensSeen = 0;
+        int seen = 0;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+// The real reader, counting the bytes read; opens can hang.
+class FakeFileReader final : public FileReader {
+public:
+    std::unique_ptr<OpenFile> open(const QByteArray &path) override
+    {
+        const std::shared_ptr<Counts> counts = counts_;
+        ++counts->unfinished;
+        const HangingPaths hanging = hanging_;
+        hanging.pass(path);
+        std::unique_ptr<OpenFile> file = RegularFileReader().open(path);
+        if (!file) {
+            --counts->unfinished;
+            return nullptr;
+        }
+        return std::make_unique<CountingFile>(counts, std::move(file));
+    }
+
+    void block(const QByteArray &text) { hanging_.block(text); }
+    void release() { hanging_.release(); }
+    qint64 bytesRead() const { return counts_->bytes; }
+    void resetBytesRead() { counts_->bytes = 0; }
+    int opensSeen() const { return hanging_.seen(); }
+    // Files being opened or still open: none once every read is done.
+    int unfinished() const { return counts_->unfinished; }
+
+private:
+    struct Counts {
         std::atomic<qint64> bytes = 0;
         std::atomic<int> unfinished = 0;
     };
 
     class CountingFile final : public OpenFile {
     public:
-        CountingFile(std::shared_ptr<Shared> shared, std::unique_ptr<OpenFile> file)
-            : shared_(std::move(shared)), file_(std::move(file))
+        CountingFile(std::shared_ptr<Counts> counts, std::unique_ptr<OpenFile> file)
+            : counts_(std::move(counts)), file_(std::move(file))
         {
         }
-        ~CountingFile() override { --shared_->unfinished; }
+        ~CountingFile() override { --counts_->unfinished; }
         qint64 read(char *data, qint64 size) override
         {
             const qint64 n = file_->read(data, size);
             if (n > 0)
-                shared_->bytes += n;
+                counts_->bytes += n;
             return n;
         }
 
     private:
-        std::shared_ptr<Shared> shared_;
+        std::shared_ptr<Counts> counts_;
         std::unique_ptr<OpenFile> file_;
     };
 
-    std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+    HangingPaths hanging_;
+    std::shared_ptr<Counts> counts_ = std::make_shared<Counts>();
+};
+
+// The real directory reader; reads can hang, and the reads of each path
+// are counted.
+class FakeDirectoryReader final : public DirectoryReader {
+public:
+    void read(const QByteArray &path, const std::function<void(DirectoryEntry &)> &visit) const override
+    {
+        const std::shared_ptr<Counts> counts = counts_;
+        ++counts->unfinished;
+        const HangingPaths hanging = hanging_;
+        hanging.pass(path);
+        PosixDirectoryReader().read(path, visit);
+        {
+            const std::lock_guard lock(counts->mutex);
+            ++counts->reads[path];
+        }
+        --counts->unfinished;
+    }
+
+    void block(const QByteArray &text) { hanging_.block(text); }
+    void release() { hanging_.release(); }
+    // Reads begun, waiting or not.
+    int readsSeen() const { return hanging_.seen(); }
+    // Reads of the path that ended.
+    int readsOf(const QByteArray &path) const
+    {
+        const std::lock_guard lock(counts_->mutex);
+        const auto it = counts_->reads.find(path);
+        return it == counts_->reads.end() ? 0 : it->second;
+    }
+    // Reads begun and not ended: none once every read is done.
+    int unfinished() const { return counts_->unfinished; }
+
+private:
+    struct Counts {
+        mutable std::mutex mutex;
+        std::map<QByteArray, int> reads;
+        std::atomic<int> unfinished = 0;
+    };
+    HangingPaths hanging_;
+    std::shared_ptr<Counts> counts_ = std::make_shared<Counts>();
 };
 
 // Every fake, bundled as the windows take them.
@@ -298,10 +358,11 @@ struct FakeServices {
     FakeFileCalls files;
     FakeCurrentDirectory currentDirectory;
     FakeFileReader fileReader;
+    FakeDirectoryReader directoryReader;
 
     Services services()
     {
-        return {messages, shell, commands, help, owner, clock, config, volumes, files, currentDirectory, fileReader};
+        return {messages, shell, commands, help, owner, clock, config, volumes, files, currentDirectory, fileReader, directoryReader};
     }
 };
 

@@ -1,3 +1,4 @@
+#include "platform/linux/DirectoryReader.h"
 #include "support/QtPrinters.h"
 #include "support/TempTree.h"
 #include "ui/FileListView.h"
@@ -6,6 +7,8 @@
 
 namespace pelkora {
 namespace {
+
+const PosixDirectoryReader reader;
 
 std::vector<QByteArray> shownNames(const FileListView &list)
 {
@@ -20,7 +23,7 @@ TEST(FileListView, AParkedListHoldsNoNamesAndReadsWhenShown)
     testing::TempTree tree;
     for (const char *name : {"b.txt", "A.txt", "c.txt", "d.txt", "docs/inner.txt"})
         tree.file(name);
-    FileListView list(FileListView::Selection::Extended);
+    FileListView list(FileListView::Selection::Extended, reader);
     list.setDirectoryAndFlags(tree.path(), AttributeFlags{});
     list.selectionModel()->select(list.model()->index(1, 0), QItemSelectionModel::Select);
     list.selectionModel()->select(list.model()->index(3, 0), QItemSelectionModel::Select);
@@ -46,7 +49,7 @@ TEST(FileListView, ANewDirectoryWhileParkedForgetsTheCurrentItem)
     testing::TempTree tree;
     tree.file("a.txt");
     tree.file("docs/a.txt");
-    FileListView list(FileListView::Selection::Single);
+    FileListView list(FileListView::Selection::Single, reader);
     list.setDirectoryAndFlags(tree.path(), AttributeFlags{});
     list.setCurrentIndex(list.model()->index(0, 0));
     list.hide();

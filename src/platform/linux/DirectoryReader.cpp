@@ -1,5 +1,7 @@
 #include "platform/linux/DirectoryReader.h"
 
+#include "platform/linux/FileStatus.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -52,9 +54,26 @@ std::optional<FileType> recordedType(unsigned char type)
     }
 }
 
-} // namespace
+class PosixDirectoryEntry final : public DirectoryEntry {
+public:
+    PosixDirectoryEntry(int directoryFd, const char *name, std::optional<FileType> recordedType)
+        : directoryFd_(directoryFd), name_(name), recordedType_(recordedType)
+    {
+    }
 
-std::optional<FileType> DirectoryEntry::type()
+    const char *name() const override { return name_; }
+    std::optional<FileType> type() override;
+    std::optional<FileStatus> status() override;
+
+private:
+    int directoryFd_;
+    const char *name_;
+    std::optional<FileType> recordedType_;
+    bool statusRead_ = false;
+    std::optional<FileStatus> status_;
+};
+
+std::optional<FileType> PosixDirectoryEntry::type()
 {
     if (recordedType_)
         return recordedType_;
@@ -62,7 +81,7 @@ std::optional<FileType> DirectoryEntry::type()
     return target ? std::optional<FileType>(target->type) : std::nullopt;
 }
 
-std::optional<FileStatus> DirectoryEntry::status()
+std::optional<FileStatus> PosixDirectoryEntry::status()
 {
     if (!statusRead_) {
         status_ = fileStatusAt(directoryFd_, name_);
@@ -71,13 +90,15 @@ std::optional<FileStatus> DirectoryEntry::status()
     return status_;
 }
 
-void readDirectory(const QByteArray &path, const std::function<void(DirectoryEntry &)> &visit)
+} // namespace
+
+void PosixDirectoryReader::read(const QByteArray &path, const std::function<void(DirectoryEntry &)> &visit) const
 {
     DirectoryStream stream(path);
     while (const dirent *entry = stream.next()) {
         if (isDotOrDotDot(entry->d_name))
             continue;
-        DirectoryEntry visited(stream.fd(), entry->d_name, recordedType(entry->d_type));
+        PosixDirectoryEntry visited(stream.fd(), entry->d_name, recordedType(entry->d_type));
         visit(visited);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Services.h"
 #include "platform/linux/AccountOwnerNames.h"
+#include "platform/linux/DirectoryReader.h"
 #include "platform/linux/GioShellLauncher.h"
 #include "platform/linux/HelpWindow.h"
 #include "platform/linux/PosixCommandRunner.h"
@@ -21,7 +22,7 @@ public:
     LinuxServices() : shell_(commands_) {}
     Services services()
     {
-        return {messages_, shell_, commands_, help_, owner_, clock_, config_, volumes_, files_, currentDirectory_, fileReader_};
+        return {messages_, shell_, commands_, help_, owner_, clock_, config_, volumes_, files_, currentDirectory_, fileReader_, directoryReader_};
     }
 
 private:
@@ -36,6 +37,7 @@ private:
     PosixFileCalls files_;
     PosixCurrentDirectory currentDirectory_;
     RegularFileReader fileReader_;
+    PosixDirectoryReader directoryReader_;
 };
 
 } // namespace pelkora

@@ -28,7 +28,7 @@ protected:
     static Types readTypes(const QByteArray &directory)
     {
         Types types;
-        readDirectory(directory, [&](DirectoryEntry &entry) {
+        PosixDirectoryReader().read(directory, [&](DirectoryEntry &entry) {
             const bool first = types.emplace(entry.name(), entry.type()).second;
             EXPECT_TRUE(first) << entry.name();
         });

@@ -1,0 +1,113 @@
+#include "ui/BackgroundRead.h"
+
+#include "ui/ReadingThreads.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+
+namespace pelkora {
+namespace {
+
+BackgroundRead::Waits chosenWaits;
+
+} // namespace
+
+// What the reading threads share with the window.
+struct BackgroundRead::Mailbox {
+    std::mutex mutex;
+    std::condition_variable done;
+    QObject *receiver = nullptr;  // cleared when the window side goes away
+    quint64 generation = 0;       // of the newest read
+    Apply apply;                  // of the newest read, until applied
+    // When the newest read began.
+    std::optional<std::chrono::steady_clock::time_point> readStarted;
+};
+
+BackgroundRead::Waits BackgroundRead::waits()
+{
+    return chosenWaits;
+}
+
+void BackgroundRead::setWaits(Waits waits)
+{
+    chosenWaits = waits;
+}
+
+BackgroundRead::BackgroundRead(QObject *parent) : QObject(parent), mailbox_(std::make_shared<Mailbox>())
+{
+    mailbox_->receiver = this;
+}
+
+BackgroundRead::~BackgroundRead()
+{
+    // A result posted before this stays queued for this object and goes with it.
+    const std::lock_guard lock(mailbox_->mutex);
+    mailbox_->receiver = nullptr;
+}
+
+bool BackgroundRead::start(Read read)
+{
+    std::unique_lock lock(mailbox_->mutex);
+    const quint64 generation = ++mailbox_->generation;
+    mailbox_->apply = nullptr;
+    mailbox_->readStarted.reset();
+    pending_ = true;
+    const auto requested = std::chrono::steady_clock::now();
+    runOnReadingThread([mailbox = mailbox_, generation, read = std::move(read)] {
+        {
+            const std::lock_guard startLock(mailbox->mutex);
+            if (generation != mailbox->generation)
+                return;
+            mailbox->readStarted = std::chrono::steady_clock::now();
+            mailbox->done.notify_all();
+        }
+        Apply apply = read();
+        std::unique_lock threadLock(mailbox->mutex);
+        if (generation != mailbox->generation || !mailbox->receiver)
+            return;
+        mailbox->apply = std::move(apply);
+        mailbox->done.notify_all();
+        auto *receiver = static_cast<BackgroundRead *>(mailbox->receiver);
+        QMetaObject::invokeMethod(receiver, [receiver, generation] { receiver->deliver(generation); },
+                                  Qt::QueuedConnection);
+    });
+    const Waits waits = chosenWaits;
+    while (!mailbox_->apply) {
+        const auto deadline =
+            mailbox_->readStarted ? *mailbox_->readStarted + waits.inPlace : requested + waits.forStart;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        mailbox_->done.wait_until(lock, deadline);
+    }
+    lock.unlock();
+    deliver(generation);
+    return true;
+}
+
+void BackgroundRead::cancel()
+{
+    {
+        const std::lock_guard lock(mailbox_->mutex);
+        ++mailbox_->generation;
+        mailbox_->apply = nullptr;
+    }
+    pending_ = false;
+}
+
+void BackgroundRead::deliver(quint64 generation)
+{
+    Apply apply;
+    {
+        const std::lock_guard lock(mailbox_->mutex);
+        // A result applied in place, or one of an older read, is gone.
+        if (generation != mailbox_->generation || !mailbox_->apply)
+            return;
+        apply = std::move(mailbox_->apply);
+        mailbox_->apply = nullptr;
+    }
+    pending_ = false;
+    apply();
+}
+
+} // namespace pelkora

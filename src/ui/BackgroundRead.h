@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace pelkora {
+
+// One stream of reads of the disk run on the reading threads, so that a slow
+// or hung file system never holds up the window. Each read hands back what
+// applies its result on the window's thread; only the newest read's result
+// is ever applied. A read that never comes back is abandoned: it shares
+// nothing with this object but a mailbox, and nothing waits for it.
+class BackgroundRead final : public QObject {
+public:
+    using Apply = std::function<void()>;  // runs on the window's thread
+    using Read = std::function<Apply()>;  // runs on a reading thread; touches no widget
+
+    // How long a read is waited for before the window goes on: a local read
+    // applies at once, as if made in place; anything slower applies when it
+    // is done. The wait counts from when the read begins, so a thread the
+    // system is slow to start is no slow file system; forStart bounds that.
+    struct Waits {
+        std::chrono::milliseconds inPlace{30};
+        std::chrono::milliseconds forStart{250};
+    };
+    static Waits waits();
+    // For tests that need every unblocked read applied in place.
+    static void setWaits(Waits waits);
+
+    explicit BackgroundRead(QObject *parent = nullptr);
+    ~BackgroundRead() override;
+
+    // Drops the read before and starts this one. True when it was applied
+    // before returning; otherwise it applies later, from the event loop.
+    bool start(Read read);
+    // Drops the read waiting, if any: its result is never applied.
+    void cancel();
+    // Whether a read was started and is neither applied nor dropped.
+    bool pending() const { return pending_; }
+
+private:
+    struct Mailbox;
+    void deliver(quint64 generation);
+
+    std::shared_ptr<Mailbox> mailbox_;
+    bool pending_ = false;
+};
+
+} // namespace pelkora
