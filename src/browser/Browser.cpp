@@ -107,11 +107,14 @@ void Browser::switchFileList()
     hidden->hide();
     hidden->park();
     shown->unpark();
-    showSelectedFile(shown);
-    if (multiple) {
-        viewer_.cancel();
-        (state_.wordWrapOff ? controls_.preview.txtDisplay3 : controls_.preview.txtDisplay2)->setPlainText(QString());
-    }
+    // The file chosen is the one the list shows once read.
+    shown->afterRead([this, shown, multiple] {
+        showSelectedFile(shown);
+        if (multiple) {
+            viewer_.cancel();
+            (state_.wordWrapOff ? controls_.preview.txtDisplay3 : controls_.preview.txtDisplay2)->setPlainText(QString());
+        }
+    });
 }
 
 } // namespace pelkora

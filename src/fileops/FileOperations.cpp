@@ -109,6 +109,8 @@ void FileOperations::renameFile()
 void FileOperations::walkSelection(FileListView &list, const std::function<void(const QByteArray &path)> &step)
 {
     QItemSelectionModel &selection = *list.selectionModel();
+    // The rows stay as they are while the steps' boxes run the event loop.
+    const FileListView::HeldReads held(list);
     for (int row = 0; row < list.count(); ++row) {
         const QModelIndex index = list.model()->index(row, 0);
         if (!selection.isSelected(index))

@@ -56,6 +56,7 @@ void EditorLaunch::multipleFileEditor()
         return;
     parts_.steps.minimiseOnLaunch();
     const QByteArray directory = parts_.dirCurrent->path();
+    const FileListView::HeldReads held(list);
     for (int row = 0; row < list.count(); ++row) {
         if (isRowSelected(list, row) && !startEditor(joinPath(directory, list.name(row)))) {
             showEditorFailure();

@@ -43,6 +43,8 @@ void FileLaunch::multipleFileLaunch()
     // still tried by their full paths.
     if (!parts_.steps.makeDirectoryCurrent(directory))
         parts_.steps.showExclamation(kExecuteFailure, kExecutionTitle);
+    // The rows stay as they are while a failure's box runs the event loop.
+    const FileListView::HeldReads held(list);
     for (int row = 0; row < list.count(); ++row) {
         if (isRowSelected(list, row))
             launchFile(joinPath(directory, list.name(row)));

@@ -64,6 +64,8 @@ void StoredPrograms::add()
         append(state.currentFilePath);
     } else if (state.lastListClicked == QLatin1String("Multiple")) {
         FileListView &files = *parts_.fleMultipleCurrent;
+        // The rows stay as they are while the full list's box runs the event loop.
+        const FileListView::HeldReads held(files);
         for (int row = 0; row < files.count(); ++row) {
             if (isRowSelected(files, row)) {
                 // The list never holds more than 100: the files left over stay selected.

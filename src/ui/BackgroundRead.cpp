@@ -46,7 +46,7 @@ BackgroundRead::~BackgroundRead()
     mailbox_->receiver = nullptr;
 }
 
-bool BackgroundRead::start(Read read)
+bool BackgroundRead::start(Read read, bool onScreen)
 {
     std::unique_lock lock(mailbox_->mutex);
     const quint64 generation = ++mailbox_->generation;
@@ -73,6 +73,8 @@ bool BackgroundRead::start(Read read)
                                   Qt::QueuedConnection);
     });
     const Waits waits = chosenWaits;
+    if (!onScreen && !waits.offScreenToo)
+        return false;
     while (!mailbox_->apply) {
         const auto deadline =
             mailbox_->readStarted ? *mailbox_->readStarted + waits.inPlace : requested + waits.forStart;

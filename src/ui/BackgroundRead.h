@@ -18,13 +18,17 @@ public:
     using Apply = std::function<void()>;  // runs on the window's thread
     using Read = std::function<Apply()>;  // runs on a reading thread; touches no widget
 
-    // How long a read is waited for before the window goes on: a local read
-    // applies at once, as if made in place; anything slower applies when it
-    // is done. The wait counts from when the read begins, so a thread the
+    // How long a read whose result is on screen is waited for before the
+    // window goes on: a local read applies at once, as if made in place,
+    // without a frame of an empty list or pane; anything slower applies when
+    // it is done. The wait counts from when the read begins, so a thread the
     // system is slow to start is no slow file system; forStart bounds that.
+    // A result off screen has no frame to spare and is not waited for,
+    // unless offScreenToo.
     struct Waits {
         std::chrono::milliseconds inPlace{30};
         std::chrono::milliseconds forStart{250};
+        bool offScreenToo = false;
     };
     static Waits waits();
     // For tests that need every unblocked read applied in place.
@@ -35,7 +39,7 @@ public:
 
     // Drops the read before and starts this one. True when it was applied
     // before returning; otherwise it applies later, from the event loop.
-    bool start(Read read);
+    bool start(Read read, bool onScreen = true);
     // Drops the read waiting, if any: its result is never applied.
     void cancel();
     // Whether a read was started and is neither applied nor dropped.

@@ -125,8 +125,10 @@ void DirectoryListView::reread(bool keepCurrentRow)
     const bool shownInPlace = read_.start([this, &reader = reader_, path = path_, hidden = showHidden_] {
         auto names = std::make_shared<PackedNames>(listSubdirectories(reader, path, hidden));
         return [this, names] { showRows(*names); };
-    });
-    if (!shownInPlace) {
+    }, isVisible());
+    // A new path shows its folders down from the root at once; a refresh
+    // keeps the rows it has until the read ends.
+    if (!shownInPlace && !keepCurrentRow) {
         showRows(PackedNames());
         // The row the user may move to meanwhile stays current.
         keepCurrentRow_ = true;

@@ -55,6 +55,8 @@ public:
     const DirectoryModel::Row &row(int index) const { return model_.row(index); }
     // Opens the row as the user does with a double-click.
     void openRow(int index);
+    // Whether a read asked for is not shown yet.
+    bool reading() const { return read_.pending(); }
 
 signals:
     void pathChanged(const QByteArray &path);

@@ -132,7 +132,7 @@ void FileListView::read(std::optional<Kept> kept)
             auto names = std::make_shared<PackedNames>(directory.isEmpty() ? PackedNames()
                                                                             : listFiles(reader, directory, patterns, flags));
             return [this, names] { showNames(std::move(*names)); };
-        });
+        }, isVisible());
     // Names of another directory would make wrong paths: none show until the read ends.
     if (!shownInPlace && shownDirectory_ != directory_) {
         const QScopedValueRollback notChosen(choosing_, false);

@@ -31,6 +31,14 @@ protected:
         makeTree();
         program = std::make_unique<Program>(fakes.services(), tree.path(), [this] { ++endCount; });
         program->startUp();
+        waitForLists();
+    }
+
+    // Waits until every list shows what it was last asked to read.
+    void waitForLists()
+    {
+        QTRY_VERIFY(!main().dirCurrent->reading() && !main().fleCurrent->reading()
+                    && !main().fleMultipleCurrent->reading());
     }
 
     MainWindow &main() { return program->mainWindow(); }

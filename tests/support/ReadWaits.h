@@ -4,9 +4,9 @@
 
 namespace pelkora::testing {
 
-// What the test programs wait for a read: long enough for any read that is
-// not held back.
-inline constexpr BackgroundRead::Waits kWaitsForEveryRead{std::chrono::seconds(20), std::chrono::seconds(20)};
+// What the test programs wait for every read, on screen or not: long enough
+// for any read that is not held back.
+inline constexpr BackgroundRead::Waits kWaitsForEveryRead{std::chrono::seconds(20), std::chrono::seconds(20), true};
 
 // The program's own waits while a test holds reads back.
 class ProgramReadWaits {
