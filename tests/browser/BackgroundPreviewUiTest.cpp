@@ -1,5 +1,6 @@
 #include "browser/PreviewText.h"
 #include "picture/PictureDecoder.h"
+#include "support/Eventually.h"
 #include "support/ProgramFixture.h"
 #include "support/ReadWaits.h"
 #include "ui/PictureBox.h"
@@ -35,13 +36,13 @@ protected:
     {
         // Let every reading thread end before the fakes go.
         fakes.fileReader.release();
-        QTRY_COMPARE(fakes.fileReader.unfinished(), 0);
+        ASSERT_TRUE(testing::eventually([&] { return fakes.fileReader.unfinished() == 0; }));
     }
 
     QString shownText() { return main().txtDisplay3->toPlainText(); }
 
     // Waits until the reader has seen count opens, so a held one is truly held.
-    void waitForOpens(int count) { QTRY_COMPARE(fakes.fileReader.opensSeen(), count); }
+    void waitForOpens(int count) { ASSERT_TRUE(testing::eventually([&] { return fakes.fileReader.opensSeen() == count; })); }
 
     testing::ProgramReadWaits programWaits;
 };
@@ -61,11 +62,11 @@ TEST_F(BackgroundPreviewUiTest, EveryPreviewReadsABoundedAmount)
     for (const Case &c : cases) {
         main().chkHighBitFilter->setChecked(c.filter);
         clickFile("letter.txt");
-        QTRY_COMPARE(fakes.fileReader.unfinished(), 0);
+        ASSERT_TRUE(testing::eventually([&] { return fakes.fileReader.unfinished() == 0; }));
         fakes.fileReader.resetBytesRead();
 
         clickFile(c.file);
-        QTRY_COMPARE(fakes.fileReader.unfinished(), 0);
+        ASSERT_TRUE(testing::eventually([&] { return fakes.fileReader.unfinished() == 0; }));
         EXPECT_GT(fakes.fileReader.bytesRead(), 0) << c.file;
         EXPECT_LE(fakes.fileReader.bytesRead(), c.mostBytes) << c.file << " filter " << c.filter;
         EXPECT_EQ(shownText(), QString()) << c.file;
@@ -85,7 +86,7 @@ TEST_F(BackgroundPreviewUiTest, ASlowFileShowsWhenItsReadEnds)
     EXPECT_TRUE(main().txtDisplay3->isVisible());
 
     fakes.fileReader.release();
-    QTRY_COMPARE(shownText(), QStringLiteral("at last\n"));
+    ASSERT_TRUE(testing::eventually([&] { return shownText() == QStringLiteral("at last\n"); }));
 }
 
 TEST_F(BackgroundPreviewUiTest, AHungFileSystemLeavesTheWindowRunning)
@@ -100,7 +101,7 @@ TEST_F(BackgroundPreviewUiTest, AHungFileSystemLeavesTheWindowRunning)
     // The event loop goes on: a timer fires, and other files show.
     bool fired = false;
     QTimer::singleShot(10, main().fleCurrent, [&fired] { fired = true; });
-    QTRY_VERIFY(fired);
+    ASSERT_TRUE(testing::eventually([&] { return fired; }));
     clickFile("hung.bmp");
     waitForOpens(3);
     EXPECT_TRUE(main().picDisplay->isVisible());
@@ -111,7 +112,7 @@ TEST_F(BackgroundPreviewUiTest, AHungFileSystemLeavesTheWindowRunning)
 
     // The held reads end at last, but too late to be shown.
     fakes.fileReader.release();
-    QTRY_COMPARE(fakes.fileReader.unfinished(), 0);
+    ASSERT_TRUE(testing::eventually([&] { return fakes.fileReader.unfinished() == 0; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(shownText(), QStringLiteral("Dear Ada,\n"));
     EXPECT_FALSE(main().picDisplay->isVisible());

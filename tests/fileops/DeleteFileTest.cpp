@@ -105,6 +105,23 @@ TEST_F(DeleteFileTest, MultipleWalkGoesOnPastAFileItCannotDelete)
     EXPECT_TRUE(multiple()->selectedNames().empty());
 }
 
+TEST_F(DeleteFileTest, AReadEndingDuringTheWalkWaitsForItsEnd)
+{
+    tree.chmod("b.txt", 0444);
+    useMultipleList();
+    selectInMultiple({"a.txt", "b.txt", "c.txt"});
+    // The failure's box runs the event loop, where a re-read may end.
+    fakes.messages.onShow = [this](const MessageRequest &request) {
+        if (request == kFailure)
+            multiple()->refresh();
+    };
+    deleteFromMenu();
+    EXPECT_FALSE(exists(tree.path("a.txt")));
+    EXPECT_FALSE(exists(tree.path("c.txt")));
+    EXPECT_EQ(names(multiple()), (std::vector<QByteArray>{"b.txt", "d.txt"}));
+    EXPECT_TRUE(multiple()->selectedNames().empty());
+}
+
 TEST_F(DeleteFileTest, MultipleWithOneOrNoFileAsksTheSingleQuestion)
 {
     useMultipleList();

@@ -4,6 +4,7 @@
 #include "app/Program.h"
 #include "browser/Browser.h"
 #include "prefs/PreferencesWindow.h"
+#include "support/Eventually.h"
 #include "support/FakeServices.h"
 #include "support/ItemClicks.h"
 #include "support/MessageRequests.h"
@@ -37,8 +38,8 @@ protected:
     // Waits until every list shows what it was last asked to read.
     void waitForLists()
     {
-        QTRY_VERIFY(!main().dirCurrent->reading() && !main().fleCurrent->reading()
-                    && !main().fleMultipleCurrent->reading());
+        ASSERT_TRUE(testing::eventually([&] { return !main().dirCurrent->reading() && !main().fleCurrent->reading()
+                    && !main().fleMultipleCurrent->reading(); }));
     }
 
     MainWindow &main() { return program->mainWindow(); }

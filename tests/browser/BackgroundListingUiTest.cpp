@@ -1,0 +1,116 @@
+#include "prefs/PreferencesWindow.h"
+#include "support/Eventually.h"
+#include "support/ProgramFixture.h"
+#include "support/ReadWaits.h"
+#include "ui/PathPanel.h"
+
+#include <QCheckBox>
+#include <QTimer>
+
+namespace pelkora {
+namespace {
+
+// The lists read through the fake reader, which can hold a folder back as a
+// hung mount does.
+class BackgroundListingUiTest : public testing::ProgramFixture {
+protected:
+    void makeTree() override
+    {
+        tree.file("top.txt");
+        tree.file("b.txt");
+        tree.file("slow/deep.txt");
+        tree.file("slow/inner/x.txt");
+    }
+
+    void TearDown() override
+    {
+        // Let every reading thread end before the fakes go.
+        fakes.directoryReader.release();
+        ASSERT_TRUE(testing::eventually([&] { return fakes.directoryReader.unfinished() == 0; }));
+    }
+
+    // Waits until count reads are held, so that they truly are.
+    void waitForHeldReads(int count) { ASSERT_TRUE(testing::eventually([&] { return fakes.directoryReader.unfinished() == count; })); }
+
+    testing::ProgramReadWaits programWaits;
+};
+
+TEST_F(BackgroundListingUiTest, AHungFolderLeavesTheWindowAnsweringAndQuitting)
+{
+    fakes.directoryReader.block("slow");
+    openDirectory("slow");
+    // The directory list's and the file list's reads.
+    waitForHeldReads(2);
+    // The folder is taken at once; no names of the folder left show meanwhile.
+    EXPECT_EQ(main().dirCurrent->path(), tree.path("slow"));
+    EXPECT_EQ(state().currentFilePath, tree.path("slow"));
+    EXPECT_EQ(main().fleCurrent->count(), 0);
+    EXPECT_TRUE(main().fleCurrent->reading());
+
+    bool fired = false;
+    QTimer::singleShot(10, main().fleCurrent, [&fired] { fired = true; });
+    ASSERT_TRUE(testing::eventually([&] { return fired; }));
+    QTest::keyClick(main().fleCurrent, Qt::Key_Escape);
+    EXPECT_EQ(endCount, 1);
+    // Were a reading thread joined, this would never return.
+    program.reset();
+    EXPECT_EQ(fakes.directoryReader.unfinished(), 2);
+}
+
+TEST_F(BackgroundListingUiTest, AReadEndingLateShowsAndANewerReadDropsIt)
+{
+    fakes.directoryReader.block("slow");
+    openDirectory("slow");
+    waitForHeldReads(2);
+    fakes.directoryReader.release();
+    ASSERT_TRUE(testing::eventually([&] { return names(main().fleCurrent) == (std::vector<QByteArray>{"deep.txt"}); }));
+    ASSERT_TRUE(testing::eventually([&] { return main().dirCurrent->count() == main().dirCurrent->currentIndex().row() + 2; }));
+    EXPECT_EQ(main().dirCurrent->row(main().dirCurrent->count() - 1).name, "inner");
+
+    // Held again, then left for the folder above before the read ends.
+    fakes.directoryReader.block("slow");
+    main().fleCurrent->refresh();
+    waitForHeldReads(1);
+    main().dirCurrent->setPath(tree.path());
+    EXPECT_EQ(names(main().fleCurrent), (std::vector<QByteArray>{"b.txt", "top.txt"}));
+    fakes.directoryReader.release();
+    ASSERT_TRUE(testing::eventually([&] { return fakes.directoryReader.unfinished() == 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(names(main().fleCurrent), (std::vector<QByteArray>{"b.txt", "top.txt"}));
+}
+
+// What a switch of file lists chooses is the same whether its read ends at
+// once or late: the choice waits for the read.
+TEST_F(BackgroundListingUiTest, ASwitchChoosesItsFileOnceTheListIsRead)
+{
+    struct Seen {
+        QByteArray currentFilePath;
+        QString lastListClicked;
+        QString caption;
+        bool operator==(const Seen &) const = default;
+    };
+    const auto switchToMultiple = [this](bool hold) {
+        program->preferences().chkMultiSelect->setChecked(false);
+        waitForLists();
+        clickFile("top.txt");
+        if (hold)
+            fakes.directoryReader.block(tree.path());
+        // The box's change switches the lists.
+        program->preferences().chkMultiSelect->setChecked(true);
+        if (hold) {
+            waitForHeldReads(1);
+            // Nothing chosen yet: the path is the folder's.
+            EXPECT_EQ(state().currentFilePath, tree.path());
+            EXPECT_EQ(state().lastListClicked, QStringLiteral("Single"));
+            fakes.directoryReader.release();
+        }
+        waitForLists();
+        return Seen{state().currentFilePath, state().lastListClicked, main().pnlPath->caption()};
+    };
+    const Seen atOnce = switchToMultiple(false);
+    EXPECT_EQ(atOnce.lastListClicked, QStringLiteral("Multiple"));
+    EXPECT_TRUE(switchToMultiple(true) == atOnce);
+}
+
+} // namespace
+} // namespace pelkora
