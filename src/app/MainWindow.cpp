@@ -91,7 +91,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::createBrowser(QWidget *client, Volumes &volumes, const DirectoryReader &reader)
 {
-    drvCurrent = namedControl<DriveList>("drvCurrent", volumes, client);
+    drvCurrent = namedControl<DriveList>("drvCurrent", volumes, reader, client);
     placeInTwips(drvCurrent, 80, 120, 3315, 315);
     dirCurrent = namedControl<DirectoryListView>("dirCurrent", reader, client);
     placeInTwips(dirCurrent, 80, 600, 3315, 2505);

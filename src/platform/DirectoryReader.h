@@ -35,6 +35,8 @@ public:
     // order the file system gives them. A path that cannot be opened as a
     // directory (links followed) has no entries.
     virtual void read(const QByteArray &path, const std::function<void(DirectoryEntry &)> &visit) const = 0;
+    // Whether the path names a directory, links followed.
+    virtual bool isDirectory(const QByteArray &path) const = 0;
 };
 
 } // namespace pelkora

@@ -1,31 +1,35 @@
 #include "ui/DriveList.h"
 
 #include "platform/Volumes.h"
-#include "platform/linux/FileStatus.h"
+#include "platform/DirectoryReader.h"
 #include "state/Paths.h"
 
 namespace pelkora {
 namespace {
-
-bool isDirectory(const QByteArray &path)
-{
-    const std::optional<FileStatus> status = fileStatus(path);
-    return status && status->type == FileType::Directory;
-}
 
 bool isInside(const QByteArray &path, const QByteArray &folder)
 {
     return folder == "/" || path == folder || path.startsWith(folder + '/');
 }
 
+// The directory, or its nearest ancestor that still exists, never above the volume.
+QByteArray nearestFolder(const DirectoryReader &reader, QByteArray directory, const QByteArray &volume)
+{
+    // A remembered folder may have gone; fall back towards the volume's root.
+    while (!reader.isDirectory(directory) && directory.size() > volume.size())
+        directory = parentPath(directory);
+    return directory;
+}
+
 } // namespace
 
-DriveList::DriveList(Volumes &volumes, QWidget *parent) : QComboBox(parent), volumes_(volumes)
+DriveList::DriveList(Volumes &volumes, const DirectoryReader &reader, QWidget *parent)
+    : QComboBox(parent), volumes_(volumes), reader_(reader)
 {
     reloadVolumes();
     // Only a change of volume is a drive change: picking the volume already
     // chosen changes nothing. The program's own changes block the signal.
-    connect(this, &QComboBox::currentIndexChanged, this, [this] { emit driveChanged(currentDirectory()); });
+    connect(this, &QComboBox::currentIndexChanged, this, &DriveList::pickVolume);
 }
 
 QByteArray DriveList::volumeOf(const QByteArray &path, const std::vector<QByteArray> &mountPoints)
@@ -48,21 +52,55 @@ std::vector<QByteArray> DriveList::mountPoints() const
 
 void DriveList::reloadVolumes()
 {
+    volumesRead_.start(
+        [this, &volumes = volumes_] {
+            auto points = std::make_shared<std::vector<QByteArray>>(volumes.mountPoints());
+            return [this, points] { showVolumes(*points); };
+        },
+        isVisible());
+}
+
+void DriveList::showVolumes(const std::vector<QByteArray> &points)
+{
     const QByteArray selected = currentVolume();
-    const QSignalBlocker blocker(this);
-    clear();
-    for (const QByteArray &point : volumes_.mountPoints())
-        addItem(displayPath(point), point);
-    const int index = findData(selected.isEmpty() ? QByteArrayLiteral("/") : selected);
-    setCurrentIndex(index < 0 ? 0 : index);
+    {
+        const QSignalBlocker blocker(this);
+        clear();
+        for (const QByteArray &point : points)
+            addItem(displayPath(point), point);
+        const int index = findData(selected.isEmpty() ? QByteArrayLiteral("/") : selected);
+        setCurrentIndex(index < 0 ? 0 : index);
+    }
+    // A path followed before the first volumes came lies on one of them.
+    if (selected.isEmpty() && !followed_.isEmpty())
+        followPath(followed_);
 }
 
 void DriveList::followPath(const QByteArray &path)
 {
+    followed_ = path;
+    pickRead_.cancel();
+    if (count() == 0)
+        return;
     const QByteArray volume = volumeOf(path, mountPoints());
     currentDirectories_[volume] = path;
     const QSignalBlocker blocker(this);
     setCurrentIndex(findData(volume));
+}
+
+void DriveList::pickVolume()
+{
+    pickRead_.start(
+        [this, &reader = reader_, volume = currentVolume(), remembered = rememberedDirectory()] {
+            return [this, directory = nearestFolder(reader, remembered, volume)] { emit driveChanged(directory); };
+        },
+        isVisible());
+}
+
+QByteArray DriveList::rememberedDirectory() const
+{
+    const auto it = currentDirectories_.find(currentVolume());
+    return it == currentDirectories_.end() ? currentVolume() : it->second;
 }
 
 QByteArray DriveList::currentVolume() const
@@ -72,13 +110,7 @@ QByteArray DriveList::currentVolume() const
 
 QByteArray DriveList::currentDirectory() const
 {
-    const QByteArray volume = currentVolume();
-    const auto it = currentDirectories_.find(volume);
-    QByteArray directory = it == currentDirectories_.end() ? volume : it->second;
-    // A remembered folder may have gone; fall back towards the volume's root.
-    while (!isDirectory(directory) && directory.size() > volume.size())
-        directory = parentPath(directory);
-    return directory;
+    return nearestFolder(reader_, rememberedDirectory(), currentVolume());
 }
 
 void DriveList::chooseVolume(int index)

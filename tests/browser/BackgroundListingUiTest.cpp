@@ -79,6 +79,24 @@ TEST_F(BackgroundListingUiTest, AReadEndingLateShowsAndANewerReadDropsIt)
     EXPECT_EQ(names(main().fleCurrent), (std::vector<QByteArray>{"b.txt", "top.txt"}));
 }
 
+TEST_F(BackgroundListingUiTest, AVolumePickedOnAHungMountIsDroppedByTheNextFolderChosen)
+{
+    fakes.volumes.points = {"/", tree.path("slow")};
+    main().drvCurrent->reloadVolumes();
+    ASSERT_EQ(main().drvCurrent->count(), 2);
+    fakes.directoryReader.block("slow");
+    main().drvCurrent->chooseVolume(1);
+    waitForHeldReads(1);
+    EXPECT_EQ(main().dirCurrent->path(), tree.path());
+
+    openDirectory("/");
+    fakes.directoryReader.release();
+    ASSERT_TRUE(testing::eventually([&] { return fakes.directoryReader.unfinished() == 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main().dirCurrent->path(), "/");
+    EXPECT_EQ(main().drvCurrent->currentVolume(), "/");
+}
+
 // What a switch of file lists chooses is the same whether its read ends at
 // once or late: the choice waits for the read.
 TEST_F(BackgroundListingUiTest, ASwitchChoosesItsFileOnceTheListIsRead)

@@ -303,8 +303,8 @@ private:
     std::shared_ptr<Counts> counts_ = std::make_shared<Counts>();
 };
 
-// The real directory reader; reads can hang, and the reads of each path
-// are counted.
+// The real directory reader; its calls can hang, and the reads of each
+// path are counted.
 class FakeDirectoryReader final : public DirectoryReader {
 public:
     void read(const QByteArray &path, const std::function<void(DirectoryEntry &)> &visit) const override
@@ -320,6 +320,16 @@ public:
         }
         --counts->unfinished;
     }
+    bool isDirectory(const QByteArray &path) const override
+    {
+        const std::shared_ptr<Counts> counts = counts_;
+        ++counts->unfinished;
+        const HangingPaths hanging = hanging_;
+        hanging.pass(path);
+        const bool directory = PosixDirectoryReader().isDirectory(path);
+        --counts->unfinished;
+        return directory;
+    }
 
     void block(const QByteArray &text) { hanging_.block(text); }
     void release() { hanging_.release(); }
@@ -332,7 +342,7 @@ public:
         const auto it = counts_->reads.find(path);
         return it == counts_->reads.end() ? 0 : it->second;
     }
-    // Reads begun and not ended: none once every read is done.
+    // Calls begun and not ended: none once every call is done.
     int unfinished() const { return counts_->unfinished; }
 
 private:

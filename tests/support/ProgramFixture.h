@@ -11,6 +11,7 @@
 #include "support/QtPrinters.h"
 #include "support/TempTree.h"
 #include "ui/DirectoryListView.h"
+#include "ui/DriveList.h"
 #include "ui/FileListView.h"
 
 #include <gtest/gtest.h>
@@ -38,8 +39,10 @@ protected:
     // Waits until every list shows what it was last asked to read.
     void waitForLists()
     {
-        ASSERT_TRUE(testing::eventually([&] { return !main().dirCurrent->reading() && !main().fleCurrent->reading()
-                    && !main().fleMultipleCurrent->reading(); }));
+        ASSERT_TRUE(testing::eventually([&] {
+            return !main().drvCurrent->reading() && !main().dirCurrent->reading() && !main().fleCurrent->reading()
+                   && !main().fleMultipleCurrent->reading();
+        }));
     }
 
     MainWindow &main() { return program->mainWindow(); }

@@ -18,7 +18,8 @@ TEST(DriveList, ARemovedCurrentDirectoryFallsBackToItsNearestFolderLeft)
     tree.link("volume/kept/link", "gone");
     testing::FakeVolumes volumes;
     volumes.points = {"/", tree.path("volume")};
-    DriveList drives(volumes);
+    testing::FakeDirectoryReader reader;
+    DriveList drives(volumes, reader);
 
     drives.followPath(tree.path("volume/kept/link/deeper"));
     EXPECT_EQ(drives.currentDirectory(), tree.path("volume/kept/link/deeper"));

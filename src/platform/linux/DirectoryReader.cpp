@@ -103,4 +103,10 @@ void PosixDirectoryReader::read(const QByteArray &path, const std::function<void
     }
 }
 
+bool PosixDirectoryReader::isDirectory(const QByteArray &path) const
+{
+    const std::optional<FileStatus> status = fileStatus(path);
+    return status && status->type == FileType::Directory;
+}
+
 } // namespace pelkora

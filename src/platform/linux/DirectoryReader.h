@@ -10,6 +10,7 @@ namespace pelkora {
 class PosixDirectoryReader final : public DirectoryReader {
 public:
     void read(const QByteArray &path, const std::function<void(DirectoryEntry &)> &visit) const override;
+    bool isDirectory(const QByteArray &path) const override;
 };
 
 } // namespace pelkora
