@@ -54,7 +54,7 @@ void Program::startUp()
         BrowserControls{m.drvCurrent, m.dirCurrent, m.fleCurrent, m.fleMultipleCurrent, m.pnlPath,
                         {m.picDisplay, m.txtDisplay2, m.txtDisplay3},
                         [&m] { return m.mnuQuarter->isChecked(); }},
-        state_, *options_, services_.fileReader);
+        state_, *options_, services_.fileReader, services_.folderWatch);
     browser_->start(startDirectory_);
     optionMirroring_ = std::make_unique<OptionMirroring>(*optionBindings_, *browser_, state_);
     createPreferencesDialog();

@@ -12,12 +12,15 @@
 
 namespace pelkora {
 
-Browser::Browser(BrowserControls controls, ProgramState &state, const Options &options, FileReader &reader)
-    : controls_(std::move(controls)), state_(state), options_(options), viewer_(controls_.preview, reader)
+Browser::Browser(BrowserControls controls, ProgramState &state, const Options &options, FileReader &reader,
+                 FolderWatch &watch)
+    : controls_(std::move(controls)), state_(state), options_(options), viewer_(controls_.preview, reader),
+      followed_(watch, [this] { rereadFollowedFolder(); })
 {
     connect(controls_.drvCurrent, &DriveList::driveChanged, this, &Browser::driveChange);
     connect(controls_.dirCurrent, &DirectoryListView::pathChanged, this, [this](const QByteArray &path) {
         controls_.drvCurrent->followPath(path);
+        followed_.follow(path);
         syncFileList();
     });
     for (FileListView *list : {controls_.fleCurrent, controls_.fleMultipleCurrent})
@@ -33,6 +36,14 @@ void Browser::start(const QByteArray &directory)
     (activeFileList() == controls_.fleCurrent ? controls_.fleMultipleCurrent : controls_.fleCurrent)->park();
     for (FileListView *list : {controls_.fleCurrent, controls_.fleMultipleCurrent})
         list->setDirectoryAndFlags(directory, AttributeFlags{});
+    followed_.follow(directory);
+}
+
+void Browser::rereadFollowedFolder()
+{
+    // Both keep their current item and selection by name; the list not in use reads when shown.
+    activeFileList()->refresh();
+    controls_.dirCurrent->refresh();
 }
 
 FileListView *Browser::activeFileList() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browser/FileViewer.h"
+#include "browser/FollowedFolder.h"
 #include "state/FileAttributes.h"
 
 #include <QByteArray>
@@ -13,6 +14,7 @@ namespace pelkora {
 class DirectoryListView;
 class DriveList;
 class FileReader;
+class FolderWatch;
 class FileListView;
 class Options;
 class PathPanel;
@@ -34,7 +36,8 @@ struct BrowserControls {
 class Browser final : public QObject {
     Q_OBJECT
 public:
-    Browser(BrowserControls controls, ProgramState &state, const Options &options, FileReader &reader);
+    Browser(BrowserControls controls, ProgramState &state, const Options &options, FileReader &reader,
+            FolderWatch &watch);
 
     // Shows the start directory in every list with the lists' initial flags.
     void start(const QByteArray &directory);
@@ -51,11 +54,14 @@ public:
 private:
     // The attribute flags the five File Display Options ask for.
     AttributeFlags flagsFromOptions() const;
+    // What a change on disk re-reads: never the choice, the preview or the path panel.
+    void rereadFollowedFolder();
 
     BrowserControls controls_;
     ProgramState &state_;
     const Options &options_;
     FileViewer viewer_;
+    FollowedFolder followed_;
 };
 
 } // namespace pelkora

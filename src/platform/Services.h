@@ -14,6 +14,7 @@ class FileCalls;
 class CurrentDirectory;
 class FileReader;
 class DirectoryReader;
+class FolderWatch;
 
 // The platform services the windows are built with: the Linux ones in the
 // program, fakes in tests.
@@ -30,6 +31,7 @@ struct Services {
     CurrentDirectory &currentDirectory;
     FileReader &fileReader;
     const DirectoryReader &directoryReader;
+    FolderWatch &folderWatch;
 };
 
 } // namespace pelkora

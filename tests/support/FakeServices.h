@@ -6,6 +6,7 @@
 #include "platform/CurrentDirectory.h"
 #include "platform/DirectoryReader.h"
 #include "platform/FileReader.h"
+#include "platform/FolderWatch.h"
 #include "platform/HelpViewer.h"
 #include "platform/MessageBoxes.h"
 #include "platform/OwnerNames.h"
@@ -355,6 +356,25 @@ private:
     std::shared_ptr<Counts> counts_ = std::make_shared<Counts>();
 };
 
+// Records the folder watched; a test tells of a change.
+class FakeFolderWatch final : public FolderWatch {
+public:
+    void watch(const QByteArray &path, std::function<void()> changed) override
+    {
+        watched = path;
+        changed_ = std::move(changed);
+    }
+    void change()
+    {
+        if (changed_)
+            changed_();
+    }
+    QByteArray watched;
+
+private:
+    std::function<void()> changed_;
+};
+
 // Every fake, bundled as the windows take them.
 struct FakeServices {
     FakeMessageBoxes messages;
@@ -369,10 +389,11 @@ struct FakeServices {
     FakeCurrentDirectory currentDirectory;
     FakeFileReader fileReader;
     FakeDirectoryReader directoryReader;
+    FakeFolderWatch folderWatch;
 
     Services services()
     {
-        return {messages, shell, commands, help, owner, clock, config, volumes, files, currentDirectory, fileReader, directoryReader};
+        return {messages, shell, commands, help, owner, clock, config, volumes, files, currentDirectory, fileReader, directoryReader, folderWatch};
     }
 };
 

@@ -5,6 +5,7 @@
 #include "platform/linux/DirectoryReader.h"
 #include "platform/linux/GioShellLauncher.h"
 #include "platform/linux/HelpWindow.h"
+#include "platform/linux/InotifyFolderWatch.h"
 #include "platform/linux/PosixCommandRunner.h"
 #include "platform/linux/PosixCurrentDirectory.h"
 #include "platform/linux/PosixFileCalls.h"
@@ -22,7 +23,7 @@ public:
     LinuxServices() : shell_(commands_) {}
     Services services()
     {
-        return {messages_, shell_, commands_, help_, owner_, clock_, config_, volumes_, files_, currentDirectory_, fileReader_, directoryReader_};
+        return {messages_, shell_, commands_, help_, owner_, clock_, config_, volumes_, files_, currentDirectory_, fileReader_, directoryReader_, folderWatch_};
     }
 
 private:
@@ -38,6 +39,7 @@ private:
     PosixCurrentDirectory currentDirectory_;
     RegularFileReader fileReader_;
     PosixDirectoryReader directoryReader_;
+    InotifyFolderWatch folderWatch_;
 };
 
 } // namespace pelkora

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# A file made by another program shows in the file list without leaving the
+# folder: the list is the one the Delete question then names.
+source "$(dirname "$0")/lib.sh"
+
+# Makes the file list's first entry the current file, from the keyboard.
+choose_first_file() {
+  activate
+  xdotool mousemove --window "$WINDOW" 319 190 click 1
+  sleep 0.2
+  xdotool key --clearmodifiers End
+  sleep 0.2
+  xdotool key --clearmodifiers Home
+  sleep 0.2
+}
+
+# Asks to delete the current file and answers No; prints the question's title.
+ask_and_keep() {
+  xdotool key --clearmodifiers Delete
+  local question
+  question=$(wait_for_window "$1")
+  xdotool windowactivate --sync "$question" >/dev/null 2>&1 || true
+  sleep 0.2
+  xdotool key --clearmodifiers Escape
+  sleep 0.5
+}
+
+start_x
+mkdir -p "$WORK/home"
+printf 'second\n' >"$WORK/home/second.txt"
+start_pelkora
+
+choose_first_file
+ask_and_keep "/second.txt"
+
+# Made elsewhere; it sorts first.
+printf 'first\n' >"$WORK/home/a-first.txt"
+sleep 1.5
+choose_first_file
+ask_and_keep "/a-first.txt"
+[[ -e "$WORK/home/a-first.txt" ]] || fail "No deleted a-first.txt"
+kill -0 "$APPPID" 2>/dev/null || fail "pelkora ended"
+echo "PASS: a file made by another program showed in the list"
