@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the benchmarks.
+# Sets up, builds and runs the benchmarks; "bench.sh startup [RUNS]" times the
+# program's start-up against a minimal Qt window instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh build-bench -DCMAKE_BUILD_TYPE=Release -DPELKORA_BUILD_BENCH=ON -DPELKORA_BUILD_TESTS=OFF
+if [[ "${1:-}" == startup ]]; then
+  shift
+  exec bench/startup.sh build-bench/src/pelkora build-bench/bench/pelkora_minimal_window \
+    build-bench/bench/pelkora_startup_bench "$@"
+fi
 exec build-bench/bench/pelkora_bench "$@"
