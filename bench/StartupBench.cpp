@@ -70,8 +70,9 @@ public:
     Display(const Display &) = delete;
     Display &operator=(const Display &) = delete;
 
-    // Starts the program and waits for its first paint.
-    Timing time(const std::string &program)
+    // Starts the program in startFolder, or in an empty folder when none is
+    // given, and waits for its first paint.
+    Timing time(const std::string &program, const char *startFolder)
     {
         const std::filesystem::path base = makeTemporaryDirectory();
         std::filesystem::create_directory(base / "home");
@@ -85,7 +86,7 @@ public:
             unsetenv("XDG_CONFIG_HOME");
             unsetenv("XDG_RUNTIME_DIR");
             unsetenv("QT_QPA_PLATFORM");
-            if (chdir((base / "start").c_str()) == 0)
+            if (chdir(startFolder ? startFolder : (base / "start").c_str()) == 0)
                 execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
             _exit(127);
         }
@@ -206,20 +207,21 @@ struct Series {
 
 int main(int argc, char **argv)
 {
-    if (argc != 4 || std::atoi(argv[1]) < 1) {
-        std::fprintf(stderr, "usage: %s RUNS PROGRAM REFERENCE\n", argv[0]);
+    if (argc < 4 || argc > 5 || std::atoi(argv[1]) < 1) {
+        std::fprintf(stderr, "usage: %s RUNS PROGRAM REFERENCE [START-FOLDER]\n", argv[0]);
         return 2;
     }
+    const char *startFolder = argc == 5 ? argv[4] : nullptr;
     const int runs = std::atoi(argv[1]);
     Display display;
     // The programs start in a directory of their own.
     Series series[2] = {{std::filesystem::absolute(argv[2]), {}, {}}, {std::filesystem::absolute(argv[3]), {}, {}}};
     // A first start of each, not counted, fills the file caches.
     for (Series &s : series)
-        display.time(s.program);
+        display.time(s.program, startFolder);
     for (int run = 0; run < runs; ++run) {
         for (Series &s : series) {
-            const Timing t = display.time(s.program);
+            const Timing t = display.time(s.program, startFolder);
             s.map.push_back(t.mapMs);
             s.paint.push_back(t.paintMs);
         }

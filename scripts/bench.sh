@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the benchmarks; "bench.sh startup [RUNS]" times the
-# program's start-up against a minimal Qt window instead.
+# Sets up, builds and runs the benchmarks; "bench.sh startup [RUNS [FOLDER]]"
+# times the program's start-up (in FOLDER, or an empty one) against a minimal
+# Qt window instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
