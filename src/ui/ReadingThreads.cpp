@@ -8,8 +8,9 @@
 namespace pelkora {
 namespace {
 
-// Enough for the lists and the preview at once, with a few hung mounts.
-constexpr int kMostThreads = 8;
+// Enough for the lists and the preview at once, and for a user who keeps
+// clicking through a hung mount: each click there holds a thread or three.
+constexpr int kMostThreads = 32;
 
 struct Threads {
     std::mutex mutex;

@@ -3,18 +3,7 @@
 # folder: the list is the one the Delete question then names.
 source "$(dirname "$0")/lib.sh"
 
-# Makes the file list's first entry the current file, from the keyboard.
-choose_first_file() {
-  activate
-  xdotool mousemove --window "$WINDOW" 319 190 click 1
-  sleep 0.2
-  xdotool key --clearmodifiers End
-  sleep 0.2
-  xdotool key --clearmodifiers Home
-  sleep 0.2
-}
-
-# Asks to delete the current file and answers No; prints the question's title.
+# Asks to delete the current file, waits for the question naming it, and answers No.
 ask_and_keep() {
   xdotool key --clearmodifiers Delete
   local question

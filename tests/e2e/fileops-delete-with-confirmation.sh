@@ -3,19 +3,6 @@
 # the file list.
 source "$(dirname "$0")/lib.sh"
 
-# Makes the file list's first entry the current file, from the keyboard.
-choose_first_file() {
-  activate
-  # Into the file list's empty lower part: focus, no file chosen yet.
-  xdotool mousemove --window "$WINDOW" 319 190 click 1
-  sleep 0.2
-  # End, then Home: the current entry moves whatever it was before.
-  xdotool key --clearmodifiers End
-  sleep 0.2
-  xdotool key --clearmodifiers Home
-  sleep 0.2
-}
-
 start_x
 mkdir -p "$WORK/home"
 printf 'first\n' >"$WORK/home/first.txt"
