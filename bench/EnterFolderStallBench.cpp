@@ -42,7 +42,10 @@ void BM_StallEnteringFolder(benchmark::State &state)
     pelkora::Program program(platform.services(), parent, [] {});
     program.startUp();
     pelkora::MainWindow &main = program.mainWindow();
-    if (main.fleCurrent->count() != 0 || rowOf(*main.dirCurrent, folder) < 0) {
+    // Whether the start reads in the background or not, its lists are read before the open.
+    const bool started =
+        pelkora::bench::longestStall([] {}, [&] { return rowOf(*main.dirCurrent, folder) >= 0; }).has_value();
+    if (!started || main.fleCurrent->count() != 0) {
         state.SkipWithError("the start folder does not show the folder of files alone");
         return;
     }
