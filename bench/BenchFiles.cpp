@@ -3,7 +3,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <map>
+#include <memory>
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace pelkora::bench {
@@ -26,6 +30,24 @@ QByteArray gibFile(const char *name, bool lines)
     [[maybe_unused]] const int r = ::ftruncate(fd, kGiB);
     ::close(fd);
     return path;
+}
+
+const QByteArray &emptyFilesFolder(int files)
+{
+    static std::map<int, std::pair<std::unique_ptr<QTemporaryDir>, QByteArray>> made;
+    auto &entry = made[files];
+    if (!entry.first) {
+        entry.first = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/pelkora-bench-XXXXXX"));
+        const QByteArray folder = QFile::encodeName(entry.first->path()) + "/files";
+        if (::mkdir(folder.constData(), 0755) != 0)
+            qFatal("cannot make %s", folder.constData());
+        for (int i = 0; i < files; ++i) {
+            const QByteArray name = folder + "/file-" + QByteArray::number(i) + (i % 3 ? ".txt" : ".dat");
+            ::close(::open(name.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
+        }
+        entry.second = folder;
+    }
+    return entry.second;
 }
 
 } // namespace pelkora::bench

@@ -1,3 +1,4 @@
+#include "BenchFiles.h"
 #include "platform/linux/DirectoryReader.h"
 #include "state/DirectoryScan.h"
 #include "ui/FileListView.h"
@@ -9,34 +10,11 @@
 #include <QTemporaryDir>
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <malloc.h>
-#include <unistd.h>
-
-#include <map>
-#include <memory>
 
 namespace {
 
 const pelkora::PosixDirectoryReader reader;
-
-// A directory of that many empty files in /tmp, made once for every
-// benchmark that asks for it and removed when the benchmarks end.
-const QByteArray &directoryOf(int files)
-{
-    static std::map<int, std::pair<std::unique_ptr<QTemporaryDir>, QByteArray>> made;
-    auto &entry = made[files];
-    if (!entry.first) {
-        entry.first = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/pelkora-bench-XXXXXX"));
-        const QByteArray base = QFile::encodeName(entry.first->path());
-        for (int i = 0; i < files; ++i) {
-            const QByteArray name = base + "/file-" + QByteArray::number(i) + (i % 3 ? ".txt" : ".dat");
-            ::close(::open(name.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
-        }
-        entry.second = base;
-    }
-    return entry.second;
-}
 
 // Shows the directory in the list and waits for its names, as the window does.
 void showAndWait(pelkora::FileListView &list, const QByteArray &path, const pelkora::AttributeFlags &flags)
@@ -55,7 +33,7 @@ size_t heapInUse()
 // The floor: reading the names and nothing else.
 void BM_BareReaddir(benchmark::State &state)
 {
-    const QByteArray &path = directoryOf(int(state.range(0)));
+    const QByteArray &path = pelkora::bench::emptyFilesFolder(int(state.range(0)));
     for (auto _ : state) {
         DIR *dir = ::opendir(path.constData());
         int count = 0;
@@ -69,7 +47,7 @@ BENCHMARK(BM_BareReaddir)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMilliseco
 
 void BM_ListFiles(benchmark::State &state)
 {
-    const QByteArray &path = directoryOf(int(state.range(0)));
+    const QByteArray &path = pelkora::bench::emptyFilesFolder(int(state.range(0)));
     const pelkora::FilePatterns patterns(QStringLiteral("*.*"));
     for (auto _ : state)
         benchmark::DoNotOptimize(pelkora::listFiles(pelkora::PosixDirectoryReader(), path, patterns, pelkora::AttributeFlags{}));
@@ -79,7 +57,7 @@ BENCHMARK(BM_ListFiles)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond
 // Exclusive display needs every file's status: the cost the default avoids.
 void BM_ListFilesExclusive(benchmark::State &state)
 {
-    const QByteArray &path = directoryOf(int(state.range(0)));
+    const QByteArray &path = pelkora::bench::emptyFilesFolder(int(state.range(0)));
     const pelkora::FilePatterns patterns(QStringLiteral("*.*"));
     pelkora::AttributeFlags flags;
     flags.normal = false;
@@ -92,7 +70,7 @@ BENCHMARK(BM_ListFilesExclusive)->Arg(100000)->Unit(benchmark::kMillisecond);
 // The heap the list keeps for its names is given per 100,000 names.
 void BM_FileListShowsDirectory(benchmark::State &state)
 {
-    const QByteArray &path = directoryOf(int(state.range(0)));
+    const QByteArray &path = pelkora::bench::emptyFilesFolder(int(state.range(0)));
     pelkora::FileListView list(pelkora::FileListView::Selection::Extended, reader);
     list.resize(166, 199);
     list.show();
@@ -121,7 +99,7 @@ BENCHMARK(BM_FileListShowsDirectory)->Arg(100000)->Arg(1000000)->Unit(benchmark:
 // Letting go of a listing: a new, empty directory replaces the names.
 void BM_FileListLetsGoOfNames(benchmark::State &state)
 {
-    const QByteArray &path = directoryOf(int(state.range(0)));
+    const QByteArray &path = pelkora::bench::emptyFilesFolder(int(state.range(0)));
     const QTemporaryDir empty(QStringLiteral("/tmp/pelkora-bench-XXXXXX"));
     const QByteArray emptyPath = QFile::encodeName(empty.path());
     pelkora::FileListView list(pelkora::FileListView::Selection::Extended, reader);

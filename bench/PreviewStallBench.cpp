@@ -1,4 +1,5 @@
 #include "BenchFiles.h"
+#include "EventLoopStall.h"
 #include "browser/FileViewer.h"
 #include "browser/PreviewText.h"
 #include "picture/PictureDecoder.h"
@@ -8,10 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QPlainTextEdit>
-#include <QTimer>
 
 #include <atomic>
 
@@ -59,50 +57,12 @@ struct Pane {
     pelkora::PreviewPane pane{&picture, &wrapping, &scrolling};
 };
 
-// Runs the event loop with a 1 ms timer, makes the choice, and goes on until
-// done() says the preview is over; gives the timer's longest lateness in ms.
-double longestStall(const std::function<void()> &choose, const std::function<bool()> &done)
-{
-    QEventLoop loop;
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 longest = 0;
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    ticker.setInterval(1);
-    QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        longest = std::max(longest, now - last - 1000000);
-        last = now;
-        if (clock.elapsed() > 20 && done())
-            loop.quit();
-    });
-    QTimer::singleShot(10, &loop, choose);
-    clock.start();
-    ticker.start();
-    loop.exec();
-    return double(longest) / 1e6;
-}
-
-void reportStall(benchmark::State &state, const std::function<void()> &choose, const std::function<bool()> &done)
-{
-    double worst = 0;
-    double total = 0;
-    for (auto _ : state) {
-        const double stall = longestStall(choose, done);
-        worst = std::max(worst, stall);
-        total += stall;
-    }
-    state.counters["mean_stall_ms"] = total / double(state.iterations());
-    state.counters["worst_stall_ms"] = worst;
-}
-
 void BM_StallReadingInPlace(benchmark::State &state)
 {
     static const QByteArray path = pelkora::bench::gibFile("in-place.txt", false);
     const bool filter = state.range(0) != 0;
     Pane pane;
-    reportStall(
+    pelkora::bench::reportStall(
         state,
         [&] {
             pelkora::RegularFile file = pelkora::RegularFile::open(path);
@@ -121,7 +81,7 @@ void BM_StallReadingInBackground(benchmark::State &state)
     Pane pane;
     WatchedReader reader;
     pelkora::FileViewer viewer(pane.pane, reader);
-    reportStall(
+    pelkora::bench::reportStall(
         state, [&] { viewer.showText(path, true, filter); }, [&] { return reader.idle(); });
 }
 BENCHMARK(BM_StallReadingInBackground)->Arg(0)->Arg(1)->ArgName("filter")->Iterations(20)->Unit(benchmark::kMillisecond);
@@ -131,7 +91,7 @@ void BM_StallPictureInPlace(benchmark::State &state)
 {
     static const QByteArray path = pelkora::bench::gibFile("in-place.bmp", false);
     Pane pane;
-    reportStall(
+    pelkora::bench::reportStall(
         state,
         [&] {
             QByteArray bytes;
@@ -149,7 +109,7 @@ void BM_StallPictureInBackground(benchmark::State &state)
     Pane pane;
     WatchedReader reader;
     pelkora::FileViewer viewer(pane.pane, reader);
-    reportStall(
+    pelkora::bench::reportStall(
         state, [&] { viewer.showPicture(path); }, [&] { return reader.idle(); });
 }
 BENCHMARK(BM_StallPictureInBackground)->Iterations(20)->Unit(benchmark::kMillisecond);

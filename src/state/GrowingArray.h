@@ -33,12 +33,16 @@ public:
 
     void append(const T *values, size_t count)
     {
-        if (size_ + count > capacity_)
-            reallocate(std::max({size_ + count, capacity_ * 2, size_t(64)}));
         if (count > 0)
-            std::memcpy(data_ + size_, values, count * sizeof(T));
-        size_ += count;
+            std::memcpy(extend(count), values, count * sizeof(T));
     }
+    void appendZeros(size_t count)
+    {
+        if (count > 0)
+            std::memset(extend(count), 0, count * sizeof(T));
+    }
+    // Drops the values from `size` on; the capacity stays.
+    void truncate(size_t size) { size_ = std::min(size, size_); }
     void shrinkToFit()
     {
         if (capacity_ > size_)
@@ -53,6 +57,15 @@ public:
     const T &operator[](size_t index) const { return data_[index]; }
 
 private:
+    // Room for count more values; where they go.
+    T *extend(size_t count)
+    {
+        if (size_ + count > capacity_)
+            reallocate(std::max({size_ + count, capacity_ * 2, size_t(64)}));
+        T *end = data_ + size_;
+        size_ += count;
+        return end;
+    }
     void reallocate(size_t capacity)
     {
         if (capacity == 0) {

@@ -5,9 +5,8 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace pelkora {
 namespace {
@@ -33,15 +32,25 @@ struct SortKey {
 };
 
 // Eight bytes from `from`, zeros past the end, with every ASCII capital made
-// small at once, read so that the first byte is the most significant.
+// small at once, read so that the first byte is the most significant. The
+// names' buffer ends in kChunkSlack zero bytes, so the eight are read in one
+// load even at the end of the last name; what lies past this name is masked.
+constexpr size_t kChunkSlack = 8;
+
 uint64_t foldedChunk(const char *name, size_t size, size_t from)
 {
     constexpr uint64_t ones = 0x0101010101010101;
-    std::array<char, 8> bytes{};
-    if (from < size)
-        std::memcpy(bytes.data(), name + from, std::min<size_t>(8, size - from));
+    if (from >= size)
+        return 0;
     uint64_t word;
-    std::memcpy(&word, bytes.data(), 8);
+    std::memcpy(&word, name + from, 8);
+    const size_t kept = size - from;
+    if (kept < 8) {
+        if constexpr (std::endian::native == std::endian::little)
+            word &= (uint64_t(1) << (8 * kept)) - 1;
+        else
+            word &= ~(~uint64_t(0) >> (8 * kept));
+    }
     const uint64_t low7 = word & (0x7f * ones);
     const uint64_t atLeastA = low7 + (0x80 - 'A') * ones;
     const uint64_t pastZ = low7 + (0x80 - 'Z' - 1) * ones;
@@ -78,54 +87,62 @@ size_t firstDifferingDigit(const SortKey *first, const SortKey *last, size_t dig
     return std::max(digit, alike);
 }
 
-// Most significant byte first, each byte's buckets filled in place, until
-// the runs are short; a zero byte ends the key, so that run is sorted already.
-void radixSort(SortKey *first, SortKey *last, size_t digit)
+void insertionSort(SortKey *first, SortKey *last)
 {
-    const size_t count = size_t(last - first);
-    // An empty listing has no array at all, and one name is in order.
-    if (count < 2)
-        return;
-    if (count <= 32) {
-        for (SortKey *key = first + 1; key < last; ++key) {
-            const SortKey moved = *key;
-            SortKey *place = key;
-            for (; place != first && keyBefore(moved, place[-1]); --place)
-                *place = place[-1];
-            *place = moved;
-        }
-        return;
+    for (SortKey *key = first + 1; key < last; ++key) {
+        const SortKey moved = *key;
+        SortKey *place = key;
+        for (; place != first && keyBefore(moved, place[-1]); --place)
+            *place = place[-1];
+        *place = moved;
     }
-    if (digit == 16)
-        return;
-    std::array<size_t, 257> places{};
+}
+
+using Counts = std::array<size_t, 256>;
+
+Counts countDigits(const SortKey *first, const SortKey *last, size_t digit)
+{
+    Counts counts{};
     for (const SortKey *key = first; key != last; ++key)
-        ++places[byteOf(*key, digit) + 1];
-    if (std::find(places.begin(), places.end(), count) != places.end()) {
-        digit = firstDifferingDigit(first, last, digit);
+        ++counts[byteOf(*key, digit)];
+    return counts;
+}
+
+// Most significant byte first, each pass spreading the keys from one array
+// into their buckets in the other, which streams where swapping in place
+// waits on a cache miss per key. The sorted keys end in `keys` or, when
+// `intoOther`, in `other`; the rest of both arrays is scratch. A zero byte
+// ends the key, so that bucket is sorted already.
+void radixSort(SortKey *keys, SortKey *other, size_t count, size_t digit, bool intoOther)
+{
+    if (count <= 32 || digit == 16) {
+        // An empty listing has no array at all; keys alike to the end are in order.
+        if (count > 1 && digit < 16)
+            insertionSort(keys, keys + count);
+        if (intoOther && count > 0)
+            std::copy(keys, keys + count, other);
+        return;
+    }
+    Counts counts = countDigits(keys, keys + count, digit);
+    if (counts[byteOf(keys[0], digit)] == count) {
+        digit = firstDifferingDigit(keys, keys + count, digit);
         if (digit == 16)
-            return;
-        places.fill(0);
-        for (const SortKey *key = first; key != last; ++key)
-            ++places[byteOf(*key, digit) + 1];
+            return radixSort(keys, other, count, digit, intoOther);
+        counts = countDigits(keys, keys + count, digit);
     }
-    for (size_t bucket = 1; bucket < places.size(); ++bucket)
-        places[bucket] += places[bucket - 1];
-    std::array<size_t, 256> next;
-    std::copy(places.begin(), places.end() - 1, next.begin());
+    Counts starts;
+    size_t start = 0;
     for (size_t bucket = 0; bucket < 256; ++bucket) {
-        while (next[bucket] < places[bucket + 1]) {
-            SortKey &key = first[next[bucket]];
-            const unsigned home = byteOf(key, digit);
-            if (home == bucket)
-                ++next[bucket];
-            else
-                std::swap(key, first[next[home]++]);
-        }
+        starts[bucket] = start;
+        start += counts[bucket];
     }
-    for (size_t bucket = 1; bucket < 256; ++bucket) {
-        if (places[bucket + 1] - places[bucket] > 1)
-            radixSort(first + places[bucket], first + places[bucket + 1], digit + 1);
+    Counts next = starts;
+    for (const SortKey *key = keys; key != keys + count; ++key)
+        other[next[byteOf(*key, digit)]++] = *key;
+    for (size_t bucket = 0; bucket < 256; ++bucket) {
+        if (counts[bucket] > 0)
+            radixSort(other + starts[bucket], keys + starts[bucket], counts[bucket], bucket == 0 ? 16 : digit + 1,
+                      !intoOther);
     }
 }
 
@@ -139,13 +156,10 @@ public:
         return {foldedChunk(name, span.size, depth), foldedChunk(name, span.size, depth + 8), span};
     }
 
-    void sort(SortKey *first, SortKey *last, size_t depth)
+    // Sorts keys made at `depth`, using as many keys of `scratch`.
+    void sort(SortKey *first, SortKey *last, SortKey *scratch, size_t depth)
     {
-        if (depth > 0) {
-            for (SortKey *key = first; key != last; ++key)
-                *key = keyOf(bytes_, key->span, depth);
-        }
-        radixSort(first, last, 0);
+        radixSort(first, scratch, size_t(last - first), firstDifferingDigit(first, last, 0), false);
         // Names alike in these sixteen bytes are ordered by what follows.
         for (SortKey *run = first; run != last;) {
             SortKey *end = run + 1;
@@ -153,7 +167,9 @@ public:
                 ++end;
             if (end - run > 1) {
                 if (run->low & 0xff) {
-                    sort(run, end, depth + 16);
+                    for (SortKey *key = run; key != end; ++key)
+                        *key = keyOf(bytes_, key->span, depth + 16);
+                    sort(run, end, scratch, depth + 16);
                 } else {
                     std::sort(run, end,
                               [this](const SortKey &a, const SortKey &b) { return isShownBefore(name(a), name(b)); });
@@ -203,14 +219,18 @@ QByteArrayView PackedNames::operator[](size_t index) const
 
 void PackedNames::sort()
 {
-    // Keys in the order the names came read the buffer straight through.
-    std::vector<SortKey> keys;
-    keys.reserve(size());
-    for (size_t i = 0; i < spans_.size(); ++i)
-        keys.push_back(NameSorter::keyOf(bytes_.data(), spans_[i], 0));
-    NameSorter(bytes_.data()).sort(keys.data(), keys.data() + keys.size(), 0);
-    for (size_t i = 0; i < keys.size(); ++i)
+    const size_t count = size();
+    const size_t length = bytes_.size();
+    bytes_.appendZeros(kChunkSlack);
+    // The keys and as many again to spread them into; made in the order the
+    // names came, they read the buffer straight through.
+    const auto keys = std::make_unique_for_overwrite<SortKey[]>(2 * count);
+    for (size_t i = 0; i < count; ++i)
+        keys[i] = NameSorter::keyOf(bytes_.data(), spans_[i], 0);
+    NameSorter(bytes_.data()).sort(keys.get(), keys.get() + count, keys.get() + count, 0);
+    for (size_t i = 0; i < count; ++i)
         spans_[i] = keys[i].span;
+    bytes_.truncate(length);
     bytes_.shrinkToFit();
     spans_.shrinkToFit();
 }

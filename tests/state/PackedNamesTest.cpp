@@ -84,6 +84,19 @@ bool shownBefore(const QByteArray &a, const QByteArray &b)
     return foldedA != foldedB ? foldedA < foldedB : a.toStdString() < b.toStdString();
 }
 
+// The folder lists exactly the names, in the order told above, and finds each.
+void expectListsInOrder(const testing::TempTree &tree, Names expected)
+{
+    std::sort(expected.begin(), expected.end(), shownBefore);
+    const PackedNames names = listFiles(PosixDirectoryReader(), tree.path(), FilePatterns(), AttributeFlags{});
+    ASSERT_EQ(names.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_EQ(names.copy(i), expected[i]) << i;
+        ASSERT_EQ(names.indexOf(expected[i]), qsizetype(i));
+    }
+    EXPECT_EQ(names.indexOf("report-"), -1);
+}
+
 TEST(PackedNames, AFolderOfManyNamesListsInOrderAndFindsEachName)
 {
     // Names that share long runs and differ by case, digits and odd bytes,
@@ -99,15 +112,21 @@ TEST(PackedNames, AFolderOfManyNamesListsInOrderAndFindsEachName)
         tree.file(name);
         expected.push_back(name);
     }
-    std::sort(expected.begin(), expected.end(), shownBefore);
+    expectListsInOrder(tree, expected);
+}
 
-    const PackedNames names = listFiles(PosixDirectoryReader(), tree.path(), FilePatterns(), AttributeFlags{});
-    ASSERT_EQ(names.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        ASSERT_EQ(names.copy(i), expected[i]) << i;
-        ASSERT_EQ(names.indexOf(expected[i]), qsizetype(i));
+TEST(PackedNames, AFolderLongerThanOneReadOfItLosesNoName)
+{
+    // Names alike for far longer than a sort key, filling the directory's
+    // entries many times over what one read of it brings.
+    testing::TempTree tree;
+    Names expected;
+    for (int i = 0; i < 6000; ++i) {
+        const QByteArray name = QByteArray(i % 3 ? 150 : 149, i % 2 ? 'N' : 'n') + QByteArray::number(i * 7919 % 6007);
+        tree.file(name);
+        expected.push_back(name);
     }
-    EXPECT_EQ(names.indexOf("report-"), -1);
+    expectListsInOrder(tree, expected);
 }
 
 } // namespace

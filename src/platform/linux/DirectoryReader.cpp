@@ -6,34 +6,53 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <memory>
+
 namespace pelkora {
 namespace {
 
-// Opens a directory without following into anything that is not one.
+// Reads a directory a large block of entries per system call, opened
+// without following into anything that is not one.
 class DirectoryStream {
 public:
     explicit DirectoryStream(const QByteArray &path)
+        : fd_(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
     {
-        const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd >= 0) {
-            dir_ = ::fdopendir(fd);
-            if (!dir_)
-                ::close(fd);
-        }
     }
     ~DirectoryStream()
     {
-        if (dir_)
-            ::closedir(dir_);
+        if (fd_ >= 0)
+            ::close(fd_);
     }
     DirectoryStream(const DirectoryStream &) = delete;
     DirectoryStream &operator=(const DirectoryStream &) = delete;
 
-    dirent *next() { return dir_ ? ::readdir(dir_) : nullptr; }
-    int fd() const { return dir_ ? ::dirfd(dir_) : -1; }
+    const dirent64 *next()
+    {
+        if (at_ == end_) {
+            if (fd_ < 0)
+                return nullptr;
+            if (!buffer_)
+                buffer_ = std::make_unique_for_overwrite<char[]>(kBufferBytes);
+            const ssize_t read = ::getdents64(fd_, buffer_.get(), kBufferBytes);
+            if (read <= 0)
+                return nullptr;
+            at_ = 0;
+            end_ = size_t(read);
+        }
+        const auto *entry = reinterpret_cast<const dirent64 *>(buffer_.get() + at_);
+        at_ += entry->d_reclen;
+        return entry;
+    }
+    int fd() const { return fd_; }
 
 private:
-    DIR *dir_ = nullptr;
+    static constexpr size_t kBufferBytes = 256 * 1024;
+
+    int fd_;
+    std::unique_ptr<char[]> buffer_;
+    size_t at_ = 0;
+    size_t end_ = 0;
 };
 
 bool isDotOrDotDot(const char *name)
@@ -95,7 +114,7 @@ std::optional<FileStatus> PosixDirectoryEntry::status()
 void PosixDirectoryReader::read(const QByteArray &path, const std::function<void(DirectoryEntry &)> &visit) const
 {
     DirectoryStream stream(path);
-    while (const dirent *entry = stream.next()) {
+    while (const dirent64 *entry = stream.next()) {
         if (isDotOrDotDot(entry->d_name))
             continue;
         PosixDirectoryEntry visited(stream.fd(), entry->d_name, recordedType(entry->d_type));
