@@ -2,6 +2,8 @@
 
 #include "ui/ReadingThreads.h"
 
+#include <QCoreApplication>
+
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -10,6 +12,26 @@ namespace pelkora {
 namespace {
 
 BackgroundRead::Waits chosenWaits;
+
+// The reads started in one turn of the event loop share one wait: a handler
+// that starts several slow reads holds the window up once, not once each.
+std::chrono::steady_clock::duration waitedThisTurn{};
+bool turnEndPosted = false;
+
+void countWait(std::chrono::steady_clock::duration waited)
+{
+    waitedThisTurn += waited;
+    if (!turnEndPosted) {
+        turnEndPosted = true;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [] {
+                waitedThisTurn = {};
+                turnEndPosted = false;
+            },
+            Qt::QueuedConnection);
+    }
+}
 
 } // namespace
 
@@ -41,9 +63,11 @@ BackgroundRead::BackgroundRead(QObject *parent) : QObject(parent), mailbox_(std:
 
 BackgroundRead::~BackgroundRead()
 {
-    // A result posted before this stays queued for this object and goes with it.
+    // A result posted before this stays queued for this object and goes with
+    // it; a read not begun yet never begins.
     const std::lock_guard lock(mailbox_->mutex);
     mailbox_->receiver = nullptr;
+    ++mailbox_->generation;
 }
 
 bool BackgroundRead::start(Read read, bool onScreen)
@@ -73,15 +97,18 @@ bool BackgroundRead::start(Read read, bool onScreen)
                                   Qt::QueuedConnection);
     });
     const Waits waits = chosenWaits;
-    if (!onScreen && !waits.offScreenToo)
+    const auto left = waits.inPlace - waitedThisTurn;
+    if ((!onScreen && !waits.offScreenToo) || left <= std::chrono::steady_clock::duration::zero())
         return false;
     while (!mailbox_->apply) {
-        const auto deadline =
-            mailbox_->readStarted ? *mailbox_->readStarted + waits.inPlace : requested + waits.forStart;
+        const auto deadline = mailbox_->readStarted ? *mailbox_->readStarted + left : requested + waits.forStart;
         if (std::chrono::steady_clock::now() >= deadline)
-            return false;
+            break;
         mailbox_->done.wait_until(lock, deadline);
     }
+    countWait(std::chrono::steady_clock::now() - requested);
+    if (!mailbox_->apply)
+        return false;
     lock.unlock();
     deliver(generation);
     return true;

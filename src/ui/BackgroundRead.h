@@ -23,8 +23,8 @@ public:
     // without a frame of an empty list or pane; anything slower applies when
     // it is done. The wait counts from when the read begins, so a thread the
     // system is slow to start is no slow file system; forStart bounds that.
-    // A result off screen has no frame to spare and is not waited for,
-    // unless offScreenToo.
+    // The reads one event handler starts share one inPlace. A result off
+    // screen has no frame to spare and is not waited for, unless offScreenToo.
     struct Waits {
         std::chrono::milliseconds inPlace{30};
         std::chrono::milliseconds forStart{250};

@@ -39,6 +39,8 @@ FileListView::FileListView(Selection selection, const DirectoryReader &reader, Q
 {
     setModel(&model_);
     setUniformItemSizes(true);
+    setLayoutMode(QListView::Batched);
+    setBatchSize(20000);
     setSelectionMode(selection == Selection::Single ? QAbstractItemView::SingleSelection
                                                     : QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -72,7 +72,8 @@ TEST_F(BackgroundListingUiTest, AReadEndingLateShowsAndANewerReadDropsIt)
     main().fleCurrent->refresh();
     waitForHeldReads(1);
     main().dirCurrent->setPath(tree.path());
-    EXPECT_EQ(names(main().fleCurrent), (std::vector<QByteArray>{"b.txt", "top.txt"}));
+    ASSERT_TRUE(testing::eventually(
+        [&] { return names(main().fleCurrent) == std::vector<QByteArray>{"b.txt", "top.txt"}; }));
     fakes.directoryReader.release();
     ASSERT_TRUE(testing::eventually([&] { return fakes.directoryReader.unfinished() == 0; }));
     QCoreApplication::processEvents();

@@ -44,6 +44,15 @@ protected:
     // Waits until the reader has seen count opens, so a held one is truly held.
     void waitForOpens(int count) { ASSERT_TRUE(testing::eventually([&] { return fakes.fileReader.opensSeen() == count; })); }
 
+    // Clicks a file and waits until its read has begun and every read has ended.
+    void clickAndWaitForItsRead(const QByteArray &name)
+    {
+        const int opens = fakes.fileReader.opensSeen();
+        clickFile(name);
+        ASSERT_TRUE(testing::eventually([&] { return fakes.fileReader.opensSeen() > opens; }));
+        ASSERT_TRUE(testing::eventually([&] { return fakes.fileReader.unfinished() == 0; }));
+    }
+
     testing::ProgramReadWaits programWaits;
 };
 
@@ -61,12 +70,10 @@ TEST_F(BackgroundPreviewUiTest, EveryPreviewReadsABoundedAmount)
     };
     for (const Case &c : cases) {
         main().chkHighBitFilter->setChecked(c.filter);
-        clickFile("letter.txt");
-        ASSERT_TRUE(testing::eventually([&] { return fakes.fileReader.unfinished() == 0; }));
+        clickAndWaitForItsRead("letter.txt");
         fakes.fileReader.resetBytesRead();
 
-        clickFile(c.file);
-        ASSERT_TRUE(testing::eventually([&] { return fakes.fileReader.unfinished() == 0; }));
+        clickAndWaitForItsRead(c.file);
         EXPECT_GT(fakes.fileReader.bytesRead(), 0) << c.file;
         EXPECT_LE(fakes.fileReader.bytesRead(), c.mostBytes) << c.file << " filter " << c.filter;
         EXPECT_EQ(shownText(), QString()) << c.file;
@@ -106,9 +113,10 @@ TEST_F(BackgroundPreviewUiTest, AHungFileSystemLeavesTheWindowRunning)
     waitForOpens(3);
     EXPECT_TRUE(main().picDisplay->isVisible());
     EXPECT_TRUE(main().picDisplay->picture().isNull());
+    // The wait for a read in place went to the hung one: this shows from the event loop.
     clickFile("letter.txt");
     EXPECT_FALSE(main().picDisplay->isVisible());
-    EXPECT_EQ(shownText(), QStringLiteral("Dear Ada,\n"));
+    ASSERT_TRUE(testing::eventually([&] { return shownText() == QStringLiteral("Dear Ada,\n"); }));
 
     // The held reads end at last, but too late to be shown.
     fakes.fileReader.release();
