@@ -31,10 +31,14 @@ protected:
 class DirectoryReader {
 public:
     virtual ~DirectoryReader() = default;
+    // What sees each entry; false stops the read.
+    using Visit = std::function<bool(DirectoryEntry &)>;
+
     // Visits every entry of the directory at path but "." and "..", in the
-    // order the file system gives them. A path that cannot be opened as a
-    // directory (links followed) has no entries.
-    virtual void read(const QByteArray &path, const std::function<void(DirectoryEntry &)> &visit) const = 0;
+    // order the file system gives them, until the visit asks to stop. A
+    // path that cannot be opened as a directory (links followed) has no
+    // entries.
+    virtual void read(const QByteArray &path, const Visit &visit) const = 0;
     // Whether the path names a directory, links followed.
     virtual bool isDirectory(const QByteArray &path) const = 0;
 };

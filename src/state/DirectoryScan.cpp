@@ -3,46 +3,69 @@
 #include "platform/DirectoryReader.h"
 
 namespace pelkora {
+namespace {
 
-PackedNames listFiles(const DirectoryReader &reader, const QByteArray &directory, const FilePatterns &patterns, const AttributeFlags &flags)
+// How many entries are read between two looks at whether the listing is still wanted.
+constexpr unsigned kEntriesBetweenLooks = 1024;
+
+// Reads the directory, keeping the names the rule keeps, and sorts them;
+// nothing once the listing is no longer wanted.
+PackedNames scan(const DirectoryReader &reader, const QByteArray &directory, const StillWanted &stillWanted,
+                 const std::function<bool(DirectoryEntry &, QByteArrayView name)> &keep)
 {
     PackedNames names;
-    const bool wantReadOnly = needsReadOnlyAttribute(flags);
+    unsigned seen = 0;
+    bool dropped = false;
     reader.read(directory, [&](DirectoryEntry &entry) {
-        FileAttributes attributes;
-        attributes.hidden = entry.name()[0] == '.';
-        if (attributes.hidden && !flags.hidden)
-            return;
-        const QByteArrayView name(entry.name());
-        if (!patterns.matches(name))
-            return;
-        // No type: a dangling link, or an entry gone since it was read.
-        const std::optional<FileType> type = entry.type();
-        if (type == FileType::Directory)
-            return;
-        attributes.system = type != FileType::Regular;
-        if (wantReadOnly && type) {
-            const std::optional<FileStatus> status = entry.status();
-            if (!status)
-                return;  // vanished while listing
-            attributes.readOnly = isReadOnlyMode(status->permissions);
+        if (++seen % kEntriesBetweenLooks == 0 && stillWanted && !stillWanted()) {
+            dropped = true;
+            return false;
         }
-        if (isListed(attributes, flags))
+        const QByteArrayView name(entry.name());
+        if (keep(entry, name))
             names.append(name);
+        return true;
     });
+    if (dropped)
+        return {};
     names.sort();
     return names;
 }
 
-PackedNames listSubdirectories(const DirectoryReader &reader, const QByteArray &directory, bool includeHidden)
+} // namespace
+
+PackedNames listFiles(const DirectoryReader &reader, const QByteArray &directory, const FilePatterns &patterns,
+                      const AttributeFlags &flags, const StillWanted &stillWanted)
 {
-    PackedNames names;
-    reader.read(directory, [&](DirectoryEntry &entry) {
-        if ((entry.name()[0] != '.' || includeHidden) && entry.type() == FileType::Directory)
-            names.append(entry.name());
+    const bool wantReadOnly = needsReadOnlyAttribute(flags);
+    return scan(reader, directory, stillWanted, [&](DirectoryEntry &entry, QByteArrayView name) {
+        FileAttributes attributes;
+        attributes.hidden = name[0] == '.';
+        if (attributes.hidden && !flags.hidden)
+            return false;
+        if (!patterns.matches(name))
+            return false;
+        // No type: a dangling link, or an entry gone since it was read.
+        const std::optional<FileType> type = entry.type();
+        if (type == FileType::Directory)
+            return false;
+        attributes.system = type != FileType::Regular;
+        if (wantReadOnly && type) {
+            const std::optional<FileStatus> status = entry.status();
+            if (!status)
+                return false;  // vanished while listing
+            attributes.readOnly = isReadOnlyMode(status->permissions);
+        }
+        return isListed(attributes, flags);
     });
-    names.sort();
-    return names;
+}
+
+PackedNames listSubdirectories(const DirectoryReader &reader, const QByteArray &directory, bool includeHidden,
+                               const StillWanted &stillWanted)
+{
+    return scan(reader, directory, stillWanted, [&](DirectoryEntry &entry, QByteArrayView name) {
+        return (name[0] != '.' || includeHidden) && entry.type() == FileType::Directory;
+    });
 }
 
 } // namespace pelkora

@@ -6,18 +6,25 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 namespace pelkora {
 
 class DirectoryReader;
+
+// Asked now and then during a scan: false ends it early, with no names.
+using StillWanted = std::function<bool()>;
 
 // The names of the files (not directories) in a directory that match the
 // patterns and pass the attribute filter, sorted. A file's status is asked
 // only when its type or the filter needs it. Empty when the directory
 // cannot be read.
-PackedNames listFiles(const DirectoryReader &reader, const QByteArray &directory, const FilePatterns &patterns, const AttributeFlags &flags);
+PackedNames listFiles(const DirectoryReader &reader, const QByteArray &directory, const FilePatterns &patterns,
+                      const AttributeFlags &flags, const StillWanted &stillWanted = {});
 
 // The names of the subdirectories (links to directories included), sorted;
 // names starting with "." only when asked for.
-PackedNames listSubdirectories(const DirectoryReader &reader, const QByteArray &directory, bool includeHidden);
+PackedNames listSubdirectories(const DirectoryReader &reader, const QByteArray &directory, bool includeHidden,
+                               const StillWanted &stillWanted = {});
 
 } // namespace pelkora

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -40,7 +41,7 @@ struct BackgroundRead::Mailbox {
     std::mutex mutex;
     std::condition_variable done;
     QObject *receiver = nullptr;  // cleared when the window side goes away
-    quint64 generation = 0;       // of the newest read
+    std::atomic<quint64> generation = 0;  // of the newest read
     Apply apply;                  // of the newest read, until applied
     // When the newest read began.
     std::optional<std::chrono::steady_clock::time_point> readStarted;
@@ -86,7 +87,7 @@ bool BackgroundRead::start(Read read, bool onScreen)
             mailbox->readStarted = std::chrono::steady_clock::now();
             mailbox->done.notify_all();
         }
-        Apply apply = read();
+        Apply apply = read([&mailbox, generation] { return mailbox->generation == generation; });
         std::unique_lock threadLock(mailbox->mutex);
         if (generation != mailbox->generation || !mailbox->receiver)
             return;

@@ -16,7 +16,10 @@ namespace pelkora {
 class BackgroundRead final : public QObject {
 public:
     using Apply = std::function<void()>;  // runs on the window's thread
-    using Read = std::function<Apply()>;  // runs on a reading thread; touches no widget
+    // Whether the read is still the newest: a long read may end early once not.
+    using StillWanted = std::function<bool()>;
+    // Runs on a reading thread; touches no widget.
+    using Read = std::function<Apply(const StillWanted &stillWanted)>;
 
     // How long a read whose result is on screen is waited for before the
     // window goes on: a local read applies at once, as if made in place,

@@ -122,8 +122,9 @@ void DirectoryListView::keyPressEvent(QKeyEvent *event)
 void DirectoryListView::reread(bool keepCurrentRow)
 {
     keepCurrentRow_ = keepCurrentRow;
-    const bool shownInPlace = read_.start([this, &reader = reader_, path = path_, hidden = showHidden_] {
-        auto names = std::make_shared<PackedNames>(listSubdirectories(reader, path, hidden));
+    const bool shownInPlace = read_.start(
+        [this, &reader = reader_, path = path_, hidden = showHidden_](const BackgroundRead::StillWanted &stillWanted) {
+        auto names = std::make_shared<PackedNames>(listSubdirectories(reader, path, hidden, stillWanted));
         return [this, names] { showRows(*names); };
     }, isVisible());
     // A new path shows its folders down from the root at once; a refresh

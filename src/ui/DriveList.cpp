@@ -53,7 +53,7 @@ std::vector<QByteArray> DriveList::mountPoints() const
 void DriveList::reloadVolumes()
 {
     volumesRead_.start(
-        [this, &volumes = volumes_] {
+        [this, &volumes = volumes_](const BackgroundRead::StillWanted &) {
             auto points = std::make_shared<std::vector<QByteArray>>(volumes.mountPoints());
             return [this, points] { showVolumes(*points); };
         },
@@ -91,7 +91,7 @@ void DriveList::followPath(const QByteArray &path)
 void DriveList::pickVolume()
 {
     pickRead_.start(
-        [this, &reader = reader_, volume = currentVolume(), remembered = rememberedDirectory()] {
+        [this, &reader = reader_, volume = currentVolume(), remembered = rememberedDirectory()](const BackgroundRead::StillWanted &) {
             return [this, directory = nearestFolder(reader, remembered, volume)] { emit driveChanged(directory); };
         },
         isVisible());

@@ -130,9 +130,10 @@ void FileListView::read(std::optional<Kept> kept)
     readKeeps_ = std::move(kept);
     held_.reset();
     const bool shownInPlace =
-        read_.start([this, &reader = reader_, directory = directory_, patterns = patterns_, flags = flags_] {
-            auto names = std::make_shared<PackedNames>(directory.isEmpty() ? PackedNames()
-                                                                            : listFiles(reader, directory, patterns, flags));
+        read_.start([this, &reader = reader_, directory = directory_, patterns = patterns_,
+                     flags = flags_](const BackgroundRead::StillWanted &stillWanted) {
+            auto names = std::make_shared<PackedNames>(
+                directory.isEmpty() ? PackedNames() : listFiles(reader, directory, patterns, flags, stillWanted));
             return [this, names] { showNames(std::move(*names)); };
         }, isVisible());
     // Names of another directory would make wrong paths: none show until the read ends.

@@ -82,5 +82,36 @@ TEST_F(DirectoryScanTest, UnreadableOrMissingDirectoryIsEmpty)
     EXPECT_TRUE(listSubdirectories(PosixDirectoryReader(), tree.path("b.txt"), true).empty());
 }
 
+// The real reader, counting the entries it hands out.
+class CountingReader final : public DirectoryReader {
+public:
+    void read(const QByteArray &path, const Visit &visit) const override
+    {
+        PosixDirectoryReader().read(path, [&](DirectoryEntry &entry) {
+            ++visited;
+            return visit(entry);
+        });
+    }
+    bool isDirectory(const QByteArray &path) const override { return PosixDirectoryReader().isDirectory(path); }
+    mutable int visited = 0;
+};
+
+TEST(DirectoryScan, AScanNoLongerWantedEndsEarlyWithNoNames)
+{
+    testing::TempTree big;
+    for (int i = 0; i < 3000; ++i)
+        big.file("file-" + QByteArray::number(i));
+    for (const bool files : {true, false}) {
+        CountingReader reader;
+        int looks = 0;
+        const auto wantedOnce = [&looks] { return ++looks < 2; };
+        const PackedNames names = files ? listFiles(reader, big.path(), FilePatterns(), AttributeFlags{}, wantedOnce)
+                                        : listSubdirectories(reader, big.path(), true, wantedOnce);
+        EXPECT_TRUE(names.empty());
+        EXPECT_EQ(looks, 2);
+        EXPECT_LT(reader.visited, 3000);
+    }
+}
+
 } // namespace
 } // namespace pelkora

@@ -308,7 +308,7 @@ private:
 // path are counted.
 class FakeDirectoryReader final : public DirectoryReader {
 public:
-    void read(const QByteArray &path, const std::function<void(DirectoryEntry &)> &visit) const override
+    void read(const QByteArray &path, const Visit &visit) const override
     {
         const std::shared_ptr<Counts> counts = counts_;
         ++counts->unfinished;

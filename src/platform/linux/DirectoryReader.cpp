@@ -111,14 +111,15 @@ std::optional<FileStatus> PosixDirectoryEntry::status()
 
 } // namespace
 
-void PosixDirectoryReader::read(const QByteArray &path, const std::function<void(DirectoryEntry &)> &visit) const
+void PosixDirectoryReader::read(const QByteArray &path, const Visit &visit) const
 {
     DirectoryStream stream(path);
     while (const dirent64 *entry = stream.next()) {
         if (isDotOrDotDot(entry->d_name))
             continue;
         PosixDirectoryEntry visited(stream.fd(), entry->d_name, recordedType(entry->d_type));
-        visit(visited);
+        if (!visit(visited))
+            return;
     }
 }
 

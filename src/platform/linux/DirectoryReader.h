@@ -9,7 +9,7 @@ namespace pelkora {
 // permissions, from its status.
 class PosixDirectoryReader final : public DirectoryReader {
 public:
-    void read(const QByteArray &path, const std::function<void(DirectoryEntry &)> &visit) const override;
+    void read(const QByteArray &path, const Visit &visit) const override;
     bool isDirectory(const QByteArray &path) const override;
 };
 

@@ -31,6 +31,7 @@ protected:
         PosixDirectoryReader().read(directory, [&](DirectoryEntry &entry) {
             const bool first = types.emplace(entry.name(), entry.type()).second;
             EXPECT_TRUE(first) << entry.name();
+            return true;
         });
         return types;
     }
