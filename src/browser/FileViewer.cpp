@@ -67,11 +67,11 @@ void FileViewer::showText(const QByteArray &path, bool wordWrapOff, bool highBit
 
     const bool shown = background_.start(
         [&reader = reader_, path, highBitFilter, inUse](const BackgroundRead::StillWanted &) -> BackgroundRead::Apply {
-        std::optional<QString> text = readText(reader, path, highBitFilter);
-        if (!text)
-            return [] {};
-        return [inUse, text = std::move(*text)] { inUse->setPlainText(text); };
-    });
+            std::optional<QString> text = readText(reader, path, highBitFilter);
+            if (!text)
+                return [] {};
+            return [inUse, text = std::move(*text)] { inUse->setPlainText(text); };
+        });
     // Never leave another file's text showing while this one is read.
     if (!shown)
         inUse->setPlainText(QString());

@@ -40,17 +40,12 @@ void countWait(std::chrono::steady_clock::duration waited)
 struct BackgroundRead::Mailbox {
     std::mutex mutex;
     std::condition_variable done;
-    QObject *receiver = nullptr;  // cleared when the window side goes away
+    QObject *receiver = nullptr;          // cleared when the window side goes away
     std::atomic<quint64> generation = 0;  // of the newest read
-    Apply apply;                  // of the newest read, until applied
+    Apply apply;                          // of the newest read, until applied
     // When the newest read began.
     std::optional<std::chrono::steady_clock::time_point> readStarted;
 };
-
-BackgroundRead::Waits BackgroundRead::waits()
-{
-    return chosenWaits;
-}
 
 void BackgroundRead::setWaits(Waits waits)
 {

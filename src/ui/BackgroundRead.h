@@ -33,7 +33,6 @@ public:
         std::chrono::milliseconds forStart{250};
         bool offScreenToo = false;
     };
-    static Waits waits();
     // For tests that need every unblocked read applied in place.
     static void setWaits(Waits waits);
 

@@ -124,9 +124,10 @@ void DirectoryListView::reread(bool keepCurrentRow)
     keepCurrentRow_ = keepCurrentRow;
     const bool shownInPlace = read_.start(
         [this, &reader = reader_, path = path_, hidden = showHidden_](const BackgroundRead::StillWanted &stillWanted) {
-        auto names = std::make_shared<PackedNames>(listSubdirectories(reader, path, hidden, stillWanted));
-        return [this, names] { showRows(*names); };
-    }, isVisible());
+            auto names = std::make_shared<PackedNames>(listSubdirectories(reader, path, hidden, stillWanted));
+            return [this, names] { showRows(*names); };
+        },
+        isVisible());
     // A new path shows its folders down from the root at once; a refresh
     // keeps the rows it has until the read ends.
     if (!shownInPlace && !keepCurrentRow) {

@@ -39,6 +39,7 @@ FileListView::FileListView(Selection selection, const DirectoryReader &reader, Q
 {
     setModel(&model_);
     setUniformItemSizes(true);
+    // A folder of a million files lays out a step at a time between events.
     setLayoutMode(QListView::Batched);
     setBatchSize(20000);
     setSelectionMode(selection == Selection::Single ? QAbstractItemView::SingleSelection
@@ -95,8 +96,7 @@ void FileListView::park()
         model_.setNames({});
     }
     // Nothing is read while parked: what waited for a read goes on now.
-    for (const std::function<void()> &then : std::exchange(afterRead_, {}))
-        then();
+    runAfterRead();
 }
 
 void FileListView::unpark()
@@ -135,7 +135,8 @@ void FileListView::read(std::optional<Kept> kept)
             auto names = std::make_shared<PackedNames>(
                 directory.isEmpty() ? PackedNames() : listFiles(reader, directory, patterns, flags, stillWanted));
             return [this, names] { showNames(std::move(*names)); };
-        }, isVisible());
+        },
+        isVisible());
     // Names of another directory would make wrong paths: none show until the read ends.
     if (!shownInPlace && shownDirectory_ != directory_) {
         const QScopedValueRollback notChosen(choosing_, false);
@@ -167,6 +168,11 @@ void FileListView::showNames(PackedNames names)
                                                                      ? QItemSelectionModel::ClearAndSelect
                                                                      : QItemSelectionModel::NoUpdate);
     }
+    runAfterRead();
+}
+
+void FileListView::runAfterRead()
+{
     for (const std::function<void()> &then : std::exchange(afterRead_, {}))
         then();
 }

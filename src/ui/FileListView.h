@@ -118,6 +118,7 @@ private:
     // the names come, shows again.
     void read(std::optional<Kept> kept);
     void showNames(PackedNames names);
+    void runAfterRead();
     void releaseHold();
 
     const DirectoryReader &reader_;
