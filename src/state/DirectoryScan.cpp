@@ -8,10 +8,11 @@ namespace {
 // How many entries are read between two looks at whether the listing is still wanted.
 constexpr unsigned kEntriesBetweenLooks = 1024;
 
-// Reads the directory, keeping the names the rule keeps, and sorts them;
-// nothing once the listing is no longer wanted.
+// Reads the directory, keeping the names for which keep(entry, name) holds,
+// and sorts them; nothing once the listing is no longer wanted.
+template <typename Keep>
 PackedNames scan(const DirectoryReader &reader, const QByteArray &directory, const StillWanted &stillWanted,
-                 const std::function<bool(DirectoryEntry &, QByteArrayView name)> &keep)
+                 const Keep &keep)
 {
     PackedNames names;
     unsigned seen = 0;
