@@ -17,6 +17,12 @@ FollowedFolder::FollowedFolder(FolderWatch &watch, std::function<void()> reread)
     });
 }
 
+FollowedFolder::~FollowedFolder()
+{
+    // The watch outlives the lists: it must not call back into them.
+    watch_.watch({}, nullptr);
+}
+
 void FollowedFolder::follow(const QByteArray &path)
 {
     // The lists read the new folder themselves.

@@ -14,6 +14,7 @@ class FolderWatch;
 class FollowedFolder final : public QObject {
 public:
     FollowedFolder(FolderWatch &watch, std::function<void()> reread);
+    ~FollowedFolder() override;
 
     void follow(const QByteArray &path);
 
