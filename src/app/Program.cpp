@@ -96,6 +96,7 @@ void Program::startUp()
     readConfiguration();
     launcher_->sortSelectionList();
     applyScreenSizeFromMarks();
+    browser_->showStartDirectory();
 
     if (configuration_->startMinimised())
         main_->showMinimized();

@@ -32,11 +32,18 @@ void Browser::start(const QByteArray &directory)
     const QSignalBlocker blocker(controls_.dirCurrent);
     controls_.dirCurrent->setPath(directory);
     controls_.drvCurrent->followPath(directory);
-    // The list not in use reads when it is shown.
-    (activeFileList() == controls_.fleCurrent ? controls_.fleMultipleCurrent : controls_.fleCurrent)->park();
-    for (FileListView *list : {controls_.fleCurrent, controls_.fleMultipleCurrent})
+    // Neither file list reads yet: the one in use reads once the stored
+    // options are applied (showStartDirectory), the other when it is shown.
+    for (FileListView *list : {controls_.fleCurrent, controls_.fleMultipleCurrent}) {
+        list->park();
         list->setDirectoryAndFlags(directory, AttributeFlags{});
+    }
     followed_.follow(directory);
+}
+
+void Browser::showStartDirectory()
+{
+    activeFileList()->unpark();
 }
 
 void Browser::rereadFollowedFolder()

@@ -39,8 +39,12 @@ public:
     Browser(BrowserControls controls, ProgramState &state, const Options &options, FileReader &reader,
             FolderWatch &watch);
 
-    // Shows the start directory in every list with the lists' initial flags.
+    // Points every list at the start directory with the lists' initial
+    // flags; the file lists read it at showStartDirectory().
     void start(const QByteArray &directory);
+    // Reads the start directory into the file list in use, once the stored
+    // options have set its patterns and flags.
+    void showStartDirectory();
 
     // fleMultipleCurrent while multiple selection is on, else fleCurrent.
     FileListView *activeFileList() const;

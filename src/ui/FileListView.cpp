@@ -148,7 +148,7 @@ void FileListView::read(std::optional<Kept> kept)
 void FileListView::showNames(PackedNames names)
 {
     if (holds_ > 0) {
-        held_ = std::make_unique<PackedNames>(std::move(names));
+        held_ = std::move(names);
         return;
     }
     const Kept kept = readKeeps_ ? std::move(*readKeeps_) : Kept{currentItemName(), selectedNames()};

@@ -9,7 +9,6 @@
 #include <QListView>
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -75,7 +74,7 @@ public:
     // waiting.
     void afterRead(std::function<void()> then);
     // Whether a read asked for is not shown yet.
-    bool reading() const { return read_.pending() || held_ != nullptr; }
+    bool reading() const { return read_.pending() || held_.has_value(); }
     // For a list that is hidden and not in use: lets go of its names.
     void park();
     void unpark();
@@ -129,7 +128,7 @@ private:
     std::vector<std::function<void()>> afterRead_;
     int holds_ = 0;
     // Names read while held.
-    std::unique_ptr<PackedNames> held_;
+    std::optional<PackedNames> held_;
     // The directory whose names the list holds.
     QByteArray shownDirectory_;
     bool parked_ = false;

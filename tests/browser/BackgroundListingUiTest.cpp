@@ -1,10 +1,14 @@
+#include "app/Configuration.h"
 #include "prefs/PreferencesWindow.h"
+#include "state/ListingFormat.h"
 #include "support/Eventually.h"
 #include "support/ProgramFixture.h"
 #include "support/ReadWaits.h"
 #include "ui/PathPanel.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QSettings>
 #include <QTimer>
 
 namespace pelkora {
@@ -34,6 +38,31 @@ protected:
 
     testing::ProgramReadWaits programWaits;
 };
+
+// Stored file types, which the file list in use takes at start-up.
+class StoredFileTypesStart : public BackgroundListingUiTest {
+protected:
+    void makeTree() override
+    {
+        BackgroundListingUiTest::makeTree();
+        QFile listing(Configuration::listingFilePath(fakes.config.path()));
+        ASSERT_TRUE(listing.open(QIODevice::WriteOnly));
+        listing.write(freshListingBytes());
+        listing.close();
+        QSettings settings(Configuration::settingsFilePath(fakes.config.path()), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Settings/File Types"), QStringLiteral("top.*"));
+    }
+};
+
+// The directory list and the file list in use read the start folder once
+// each, the latter with the stored file types; the other file list reads
+// it when it is shown.
+TEST_F(StoredFileTypesStart, ReadsTheStartFolderOncePerList)
+{
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(names(main().fleCurrent), (std::vector<QByteArray>{"top.txt"}));
+    EXPECT_EQ(fakes.directoryReader.readsOf(tree.path()), 2);
+}
 
 TEST_F(BackgroundListingUiTest, AHungFolderLeavesTheWindowAnsweringAndQuitting)
 {

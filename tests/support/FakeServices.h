@@ -29,6 +29,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace pelkora::testing {
@@ -307,35 +308,44 @@ private:
 // The real directory reader; its calls can hang, and the reads of each
 // path are counted.
 class FakeDirectoryReader final : public DirectoryReader {
+    struct Counts {
+        mutable std::mutex mutex;
+        std::map<QByteArray, int> reads;
+        std::atomic<int> unfinished = 0;
+    };
+
+    // Counts the call while it runs and lets it wait while its path is held.
+    // What it uses is copied first: a held call may outlive the fake.
+    template <typename Call>
+    std::invoke_result_t<Call, Counts &> passThrough(const QByteArray &path, Call call) const
+    {
+        const std::shared_ptr<Counts> counts = counts_;
+        const HangingPaths hanging = hanging_;
+        ++counts->unfinished;
+        struct Ended {
+            Counts &counts;
+            ~Ended() { --counts.unfinished; }
+        } ended{*counts};
+        hanging.pass(path);
+        return call(*counts);
+    }
+
 public:
     void read(const QByteArray &path, const Visit &visit) const override
     {
-        const std::shared_ptr<Counts> counts = counts_;
-        ++counts->unfinished;
-        const HangingPaths hanging = hanging_;
-        hanging.pass(path);
-        PosixDirectoryReader().read(path, visit);
-        {
-            const std::lock_guard lock(counts->mutex);
-            ++counts->reads[path];
-        }
-        --counts->unfinished;
+        passThrough(path, [&](Counts &counts) {
+            PosixDirectoryReader().read(path, visit);
+            const std::lock_guard lock(counts.mutex);
+            ++counts.reads[path];
+        });
     }
     bool isDirectory(const QByteArray &path) const override
     {
-        const std::shared_ptr<Counts> counts = counts_;
-        ++counts->unfinished;
-        const HangingPaths hanging = hanging_;
-        hanging.pass(path);
-        const bool directory = PosixDirectoryReader().isDirectory(path);
-        --counts->unfinished;
-        return directory;
+        return passThrough(path, [&](Counts &) { return PosixDirectoryReader().isDirectory(path); });
     }
 
     void block(const QByteArray &text) { hanging_.block(text); }
     void release() { hanging_.release(); }
-    // Reads begun, waiting or not.
-    int readsSeen() const { return hanging_.seen(); }
     // Reads of the path that ended.
     int readsOf(const QByteArray &path) const
     {
@@ -347,11 +357,6 @@ public:
     int unfinished() const { return counts_->unfinished; }
 
 private:
-    struct Counts {
-        mutable std::mutex mutex;
-        std::map<QByteArray, int> reads;
-        std::atomic<int> unfinished = 0;
-    };
     HangingPaths hanging_;
     std::shared_ptr<Counts> counts_ = std::make_shared<Counts>();
 };
