@@ -66,7 +66,7 @@ void FileViewer::showText(const QByteArray &path, bool wordWrapOff, bool highBit
     inUse->show();
 
     const bool shown = background_.start(
-        [&reader = reader_, path, highBitFilter, inUse](const BackgroundRead::StillWanted &) -> BackgroundRead::Apply {
+        path, [&reader = reader_, path, highBitFilter, inUse](const BackgroundRead::StillWanted &) -> BackgroundRead::Apply {
             std::optional<QString> text = readText(reader, path, highBitFilter);
             if (!text)
                 return [] {};
@@ -83,7 +83,7 @@ void FileViewer::showPicture(const QByteArray &path)
     pane_.txtDisplay2->hide();
     pane_.picDisplay->show();
     PictureBox *box = pane_.picDisplay;
-    const bool shown = background_.start([&reader = reader_, path, box](const BackgroundRead::StillWanted &) {
+    const bool shown = background_.start(path, [&reader = reader_, path, box](const BackgroundRead::StillWanted &) {
         return [box, picture = readPicture(reader, path)] { box->setPicture(picture); };
     });
     if (!shown)

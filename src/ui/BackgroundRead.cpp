@@ -66,7 +66,7 @@ BackgroundRead::~BackgroundRead()
     ++mailbox_->generation;
 }
 
-bool BackgroundRead::start(Read read, bool onScreen)
+bool BackgroundRead::start(const QByteArray &path, Read read, bool onScreen)
 {
     std::unique_lock lock(mailbox_->mutex);
     const quint64 generation = ++mailbox_->generation;
@@ -74,7 +74,7 @@ bool BackgroundRead::start(Read read, bool onScreen)
     mailbox_->readStarted.reset();
     pending_ = true;
     const auto requested = std::chrono::steady_clock::now();
-    runOnReadingThread([mailbox = mailbox_, generation, read = std::move(read)] {
+    runOnReadingThread(path, [mailbox = mailbox_, generation, read = std::move(read)] {
         {
             const std::lock_guard startLock(mailbox->mutex);
             if (generation != mailbox->generation)
@@ -91,7 +91,7 @@ bool BackgroundRead::start(Read read, bool onScreen)
         auto *receiver = static_cast<BackgroundRead *>(mailbox->receiver);
         QMetaObject::invokeMethod(receiver, [receiver, generation] { receiver->deliver(generation); },
                                   Qt::QueuedConnection);
-    });
+    }, [mailbox = mailbox_, generation] { return mailbox->generation == generation; });
     const Waits waits = chosenWaits;
     const auto left = waits.inPlace - waitedThisTurn;
     if ((!onScreen && !waits.offScreenToo) || left <= std::chrono::steady_clock::duration::zero())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 
 #include <chrono>
@@ -39,9 +40,12 @@ public:
     explicit BackgroundRead(QObject *parent = nullptr);
     ~BackgroundRead() override;
 
-    // Drops the read before and starts this one. True when it was applied
-    // before returning; otherwise it applies later, from the event loop.
-    bool start(Read read, bool onScreen = true);
+    // Drops the read before and starts this one, a read of what lies at
+    // path (on the reading threads of its file system). True when it was
+    // applied before returning; otherwise it applies later, from the event loop.
+    bool start(const QByteArray &path, Read read, bool onScreen = true);
+    // A read tied to no file system.
+    bool start(Read read, bool onScreen = true) { return start(QByteArray(), std::move(read), onScreen); }
     // Drops the read waiting, if any: its result is never applied.
     void cancel();
     // Whether a read was started and is neither applied nor dropped.

@@ -123,7 +123,7 @@ void DirectoryListView::reread(bool keepCurrentRow)
 {
     keepCurrentRow_ = keepCurrentRow;
     const bool shownInPlace = read_.start(
-        [this, &reader = reader_, path = path_, hidden = showHidden_](const BackgroundRead::StillWanted &stillWanted) {
+        path_, [this, &reader = reader_, path = path_, hidden = showHidden_](const BackgroundRead::StillWanted &stillWanted) {
             auto names = std::make_shared<PackedNames>(listSubdirectories(reader, path, hidden, stillWanted));
             return [this, names] { showRows(*names); };
         },

@@ -3,6 +3,7 @@
 #include "platform/Volumes.h"
 #include "platform/DirectoryReader.h"
 #include "state/Paths.h"
+#include "ui/ReadingThreads.h"
 
 namespace pelkora {
 namespace {
@@ -53,8 +54,11 @@ std::vector<QByteArray> DriveList::mountPoints() const
 void DriveList::reloadVolumes()
 {
     volumesRead_.start(
-        [this, &volumes = volumes_](const BackgroundRead::StillWanted &) {
-            auto points = std::make_shared<std::vector<QByteArray>>(volumes.mountPoints());
+        [this, &volumes = volumes_, checks = checks_](const BackgroundRead::StillWanted &stillWanted) {
+            const std::vector<QByteArray> mounted = volumes.mountPoints();
+            // Each check then runs, and may hang, on its own volume's threads.
+            setReadingMountPoints(mounted);
+            auto points = std::make_shared<std::vector<QByteArray>>(checks.folders(volumes, mounted, stillWanted));
             return [this, points] { showVolumes(*points); };
         },
         isVisible());
@@ -91,7 +95,7 @@ void DriveList::followPath(const QByteArray &path)
 void DriveList::pickVolume()
 {
     pickRead_.start(
-        [this, &reader = reader_, volume = currentVolume(), remembered = rememberedDirectory()](const BackgroundRead::StillWanted &) {
+        rememberedDirectory(), [this, &reader = reader_, volume = currentVolume(), remembered = rememberedDirectory()](const BackgroundRead::StillWanted &) {
             return [this, directory = nearestFolder(reader, remembered, volume)] { emit driveChanged(directory); };
         },
         isVisible());

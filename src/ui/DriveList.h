@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/BackgroundRead.h"
+#include "ui/VolumeChecks.h"
 
 #include <QComboBox>
 
@@ -15,7 +16,8 @@ class Volumes;
 // The drive list: one entry per mounted volume, each remembering its own
 // current directory (its root at first). The volumes, and whether a
 // volume's directory is still there, are read in the background: a mount
-// that hangs holds up neither the list nor the window.
+// that hangs holds up neither the window nor the other volumes, and shows
+// in the list by its path.
 class DriveList final : public QComboBox {
     Q_OBJECT
 public:
@@ -59,6 +61,7 @@ private:
     std::map<QByteArray, QByteArray> currentDirectories_;
     // The path last followed, for the volumes still being read.
     QByteArray followed_;
+    VolumeChecks checks_;
     BackgroundRead volumesRead_;
     BackgroundRead pickRead_;
 };

@@ -130,7 +130,7 @@ void FileListView::read(std::optional<Kept> kept)
     readKeeps_ = std::move(kept);
     held_.reset();
     const bool shownInPlace =
-        read_.start([this, &reader = reader_, directory = directory_, patterns = patterns_,
+        read_.start(directory_, [this, &reader = reader_, directory = directory_, patterns = patterns_,
                      flags = flags_](const BackgroundRead::StillWanted &stillWanted) {
             auto names = std::make_shared<PackedNames>(
                 directory.isEmpty() ? PackedNames() : listFiles(reader, directory, patterns, flags, stillWanted));

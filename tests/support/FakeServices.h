@@ -20,6 +20,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
@@ -116,11 +117,6 @@ public:
     QTemporaryDir folder;
 };
 
-class FakeVolumes final : public Volumes {
-public:
-    std::vector<QByteArray> mountPoints() const override { return points; }
-    std::vector<QByteArray> points{QByteArrayLiteral("/")};
-};
 
 // The system's calls, but for the ones a test makes fail: a call of that
 // kind on a file whose name contains the given text fails with the error.
@@ -248,6 +244,32 @@ private:
         int seen = 0;
     };
     std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+// The mount points a test gives, every one a folder unless it is among
+// notFolders; the checks of a mount point can hang.
+class FakeVolumes final : public Volumes {
+public:
+    std::vector<QByteArray> mountPoints() const override { return points; }
+    bool isFolder(const QByteArray &point) const override
+    {
+        // What it uses is copied first: a held check may outlive the fake.
+        const HangingPaths hanging = hanging_;
+        const bool folder = std::find(notFolders.begin(), notFolders.end(), point) == notFolders.end();
+        hanging.pass(point);
+        return folder;
+    }
+
+    void block(const QByteArray &text) { hanging_.block(text); }
+    void release() { hanging_.release(); }
+    // Checks begun, waiting or not.
+    int checksSeen() const { return hanging_.seen(); }
+
+    std::vector<QByteArray> points{QByteArrayLiteral("/")};
+    std::vector<QByteArray> notFolders;
+
+private:
+    HangingPaths hanging_;
 };
 
 // The real reader, counting the bytes read; opens can hang.

@@ -1,3 +1,4 @@
+#include "support/Eventually.h"
 #include "support/FakeServices.h"
 #include "support/QtPrinters.h"
 #include "support/TempTree.h"
@@ -30,6 +31,40 @@ TEST(DriveList, ARemovedCurrentDirectoryFallsBackToItsNearestFolderLeft)
     // Never above the volume's root, even when the root itself has gone.
     ASSERT_TRUE(QDir(QFile::decodeName(tree.path("volume"))).removeRecursively());
     EXPECT_EQ(drives.currentDirectory(), tree.path("volume"));
+}
+
+std::vector<QByteArray> listed(const DriveList &drives)
+{
+    std::vector<QByteArray> points;
+    for (int i = 0; i < drives.count(); ++i)
+        points.push_back(drives.itemData(i).toByteArray());
+    return points;
+}
+
+// One hung mount point neither holds up the others nor gets a check of its
+// own each time the list is read.
+TEST(DriveList, AHungMountPointIsListedByItsPathAndCheckedOnce)
+{
+    testing::FakeVolumes volumes;
+    volumes.points = {"/", "/media/a", "/media/hung", "/media/z", "/etc/hosts"};
+    volumes.notFolders = {"/etc/hosts"};
+    volumes.block("/media/hung");
+    testing::FakeDirectoryReader reader;
+    const std::vector<QByteArray> folders{"/", "/media/a", "/media/hung", "/media/z"};
+    {
+        DriveList drives(volumes, reader);
+        ASSERT_TRUE(testing::eventually([&] { return !drives.reading(); }));
+        EXPECT_EQ(listed(drives), folders);
+        const int checks = volumes.checksSeen();
+        for (int i = 0; i < 3; ++i) {
+            drives.reloadVolumes();
+            ASSERT_TRUE(testing::eventually([&] { return !drives.reading(); }));
+        }
+        EXPECT_EQ(listed(drives), folders);
+        // Only the three points that answer are checked again, each time.
+        EXPECT_EQ(volumes.checksSeen(), checks + 3 * 3);
+    }
+    volumes.release();
 }
 
 } // namespace

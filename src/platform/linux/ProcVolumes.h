@@ -4,10 +4,11 @@
 
 namespace pelkora {
 
-// The volumes of /proc/self/mountinfo that are real, browsable folders.
+// The browsable volumes of /proc/self/mountinfo.
 class ProcVolumes final : public Volumes {
 public:
     std::vector<QByteArray> mountPoints() const override;
+    bool isFolder(const QByteArray &mountPoint) const override;
 };
 
 } // namespace pelkora
