@@ -1,9 +1,11 @@
 #include "browser/FileViewer.h"
 
+#include "browser/DecodeTurns.h"
 #include "browser/PreviewText.h"
 #include "picture/PictureDecoder.h"
 #include "picture/Windows1252.h"
 #include "platform/FileReader.h"
+#include "platform/linux/FreedMemory.h"
 #include "ui/PictureBox.h"
 
 #include <QPlainTextEdit>
@@ -33,13 +35,25 @@ std::optional<QString> readText(FileReader &reader, const QByteArray &path, bool
     return previewDisplayText(*text);
 }
 
-QImage readPicture(FileReader &reader, const QByteArray &path)
+// Never destroyed: an abandoned decode may still end after the program.
+DecodeTurns &decodeTurns()
 {
-    const std::unique_ptr<OpenFile> file = reader.open(path);
+    static DecodeTurns *const kept = new DecodeTurns;
+    return *kept;
+}
+
+// A picture no longer wanted stops between blocks of its read and is not
+// decoded.
+QImage readPicture(FileReader &reader, const QByteArray &path, const BackgroundRead::StillWanted &stillWanted)
+{
     QByteArray bytes;
-    if (!file || !readWholeFile(*file, bytes, kMaxPictureFileBytes))
-        return {};
-    return decodePicture(bytes, formatOf(path));
+    {
+        const std::unique_ptr<OpenFile> file = reader.open(path);
+        if (!file || !readWholeFile(*file, bytes, kMaxPictureFileBytes, stillWanted))
+            return {};
+    }
+    const std::unique_ptr<DecodeTurns::Turn> turn = decodeTurns().take(stillWanted);
+    return turn ? decodePicture(bytes, formatOf(path)) : QImage();
 }
 
 } // namespace
@@ -60,6 +74,8 @@ void FileViewer::showText(const QByteArray &path, bool wordWrapOff, bool highBit
     if (path.endsWith('/'))
         return;
     pane_.picDisplay->hide();
+    // Hidden, a picture is never shown again: the next one replaces it.
+    pane_.picDisplay->setPicture({});
     QPlainTextEdit *inUse = wordWrapOff ? pane_.txtDisplay3 : pane_.txtDisplay2;
     QPlainTextEdit *other = wordWrapOff ? pane_.txtDisplay2 : pane_.txtDisplay3;
     other->hide();
@@ -83,8 +99,11 @@ void FileViewer::showPicture(const QByteArray &path)
     pane_.txtDisplay2->hide();
     pane_.picDisplay->show();
     PictureBox *box = pane_.picDisplay;
-    const bool shown = background_.start(path, [&reader = reader_, path, box](const BackgroundRead::StillWanted &) {
-        return [box, picture = readPicture(reader, path)] { box->setPicture(picture); };
+    const bool shown = background_.start(path, [&reader = reader_, path, box](const BackgroundRead::StillWanted &stillWanted) {
+        QImage picture = readPicture(reader, path, stillWanted);
+        // What a large picture's read and decode freed goes back to the system.
+        releaseFreedMemory();
+        return [box, picture = std::move(picture)] { box->setPicture(picture); };
     });
     if (!shown)
         box->setPicture({});

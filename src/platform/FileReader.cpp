@@ -4,11 +4,16 @@
 
 namespace pelkora {
 
-bool readWholeFile(OpenFile &file, QByteArray &out, qint64 limit)
+bool readWholeFile(OpenFile &file, QByteArray &out, qint64 limit, const std::function<bool()> &keepGoing)
 {
     out.clear();
     constexpr qint64 chunk = 64 * 1024;
     for (;;) {
+        if (keepGoing && !keepGoing()) {
+            out.clear();
+            out.squeeze();
+            return false;
+        }
         const qint64 room = limit - out.size();
         const qsizetype start = out.size();
         // One byte past the limit tells a file that is too large.

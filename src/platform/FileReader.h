@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <memory>
 
 namespace pelkora {
@@ -27,7 +28,8 @@ public:
 };
 
 // Reads the whole file into out when it holds at most limit bytes, reading
-// no more than limit + 1 bytes; false on an error or a larger file.
-bool readWholeFile(OpenFile &file, QByteArray &out, qint64 limit);
+// no more than limit + 1 bytes; false on an error or a larger file, and
+// once keepGoing, asked between blocks, says no.
+bool readWholeFile(OpenFile &file, QByteArray &out, qint64 limit, const std::function<bool()> &keepGoing = {});
 
 } // namespace pelkora

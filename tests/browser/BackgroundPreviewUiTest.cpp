@@ -126,6 +126,23 @@ TEST_F(BackgroundPreviewUiTest, AHungFileSystemLeavesTheWindowRunning)
     EXPECT_FALSE(main().picDisplay->isVisible());
 }
 
+TEST_F(BackgroundPreviewUiTest, AnAbandonedPictureStopsReadingBetweenBlocks)
+{
+    constexpr qint64 kReadBefore = 1024 * 1024;
+    clickAndWaitForItsRead("letter.txt");
+    fakes.fileReader.resetBytesRead();
+    fakes.fileReader.blockReadsAfter("zeros.bmp", kReadBefore);
+    clickFile("zeros.bmp");
+    ASSERT_TRUE(testing::eventually([&] { return fakes.fileReader.readsHeld() == 1; }));
+    // Another file is chosen while the picture's read hangs half-way.
+    clickFile("letter.txt");
+    ASSERT_TRUE(testing::eventually([&] { return shownText() == QStringLiteral("Dear Ada,\n"); }));
+    fakes.fileReader.release();
+    ASSERT_TRUE(testing::eventually([&] { return fakes.fileReader.unfinished() == 0; }));
+    // The block it waited for, and no more.
+    EXPECT_LE(fakes.fileReader.bytesRead(), kReadBefore + 64 * 1024 + qint64(sizeof "Dear Ada,\n"));
+}
+
 TEST_F(BackgroundPreviewUiTest, ClosingDoesNotWaitForAHungRead)
 {
     fakes.fileReader.block("hung");

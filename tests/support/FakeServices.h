@@ -286,11 +286,24 @@ public:
             --counts->unfinished;
             return nullptr;
         }
-        return std::make_unique<CountingFile>(counts, std::move(file));
+        return std::make_unique<CountingFile>(counts, readsHanging_, path, std::move(file));
     }
 
     void block(const QByteArray &text) { hanging_.block(text); }
-    void release() { hanging_.release(); }
+    // Reads of files whose path contains text wait once a file has given
+    // bytes, as a mount that hangs in the middle of a read, until release().
+    void blockReadsAfter(const QByteArray &text, qint64 bytes)
+    {
+        counts_->readsHeldAfter = bytes;
+        readsHanging_.block(text);
+    }
+    void release()
+    {
+        hanging_.release();
+        readsHanging_.release();
+    }
+    // Reads begun past the bytes of blockReadsAfter, waiting or not.
+    int readsHeld() const { return readsHanging_.seen(); }
     qint64 bytesRead() const { return counts_->bytes; }
     void resetBytesRead() { counts_->bytes = 0; }
     int opensSeen() const { return hanging_.seen(); }
@@ -301,29 +314,39 @@ private:
     struct Counts {
         std::atomic<qint64> bytes = 0;
         std::atomic<int> unfinished = 0;
+        std::atomic<qint64> readsHeldAfter = -1;
     };
 
     class CountingFile final : public OpenFile {
     public:
-        CountingFile(std::shared_ptr<Counts> counts, std::unique_ptr<OpenFile> file)
-            : counts_(std::move(counts)), file_(std::move(file))
+        CountingFile(std::shared_ptr<Counts> counts, HangingPaths hanging, QByteArray path, std::unique_ptr<OpenFile> file)
+            : counts_(std::move(counts)), hanging_(std::move(hanging)), path_(std::move(path)), file_(std::move(file))
         {
         }
         ~CountingFile() override { --counts_->unfinished; }
         qint64 read(char *data, qint64 size) override
         {
+            const qint64 heldAfter = counts_->readsHeldAfter;
+            if (heldAfter >= 0 && given_ >= heldAfter)
+                hanging_.pass(path_);
             const qint64 n = file_->read(data, size);
-            if (n > 0)
+            if (n > 0) {
                 counts_->bytes += n;
+                given_ += n;
+            }
             return n;
         }
 
     private:
         std::shared_ptr<Counts> counts_;
+        HangingPaths hanging_;
+        QByteArray path_;
         std::unique_ptr<OpenFile> file_;
+        qint64 given_ = 0;
     };
 
     HangingPaths hanging_;
+    HangingPaths readsHanging_;
     std::shared_ptr<Counts> counts_ = std::make_shared<Counts>();
 };
 
