@@ -1,8 +1,12 @@
 #include "browser/FollowedFolder.h"
 
-#include "platform/FolderWatch.h"
-
 namespace pelkora {
+namespace {
+
+// How often a folder that went is looked for, once a second after the first.
+constexpr int kMostLooks = 60;
+
+} // namespace
 
 FollowedFolder::FollowedFolder(FolderWatch &watch, std::function<void()> reread)
     : watch_(watch), reread_(std::move(reread))
@@ -15,6 +19,9 @@ FollowedFolder::FollowedFolder(FolderWatch &watch, std::function<void()> reread)
             quiet_.start();
         }
     });
+    lookAgain_.setSingleShot(true);
+    lookAgain_.setInterval(1000);
+    connect(&lookAgain_, &QTimer::timeout, this, &FollowedFolder::watchPath);
 }
 
 FollowedFolder::~FollowedFolder()
@@ -28,7 +35,39 @@ void FollowedFolder::follow(const QByteArray &path)
     // The lists read the new folder themselves.
     quiet_.stop();
     changedMeanwhile_ = false;
-    watch_.watch(path, [this] { changed(); });
+    lookAgain_.stop();
+    looks_ = 0;
+    path_ = path;
+    watchPath();
+}
+
+void FollowedFolder::watchPath()
+{
+    watch_.watch(path_, [this](FolderEvent happened) { event(happened); });
+}
+
+void FollowedFolder::event(FolderEvent event)
+{
+    switch (event) {
+    case FolderEvent::Changed:
+        changed();
+        return;
+    case FolderEvent::Watching:
+        // A folder found again may hold anything by now.
+        if (std::exchange(looks_, 0) > 0)
+            changed();
+        return;
+    case FolderEvent::Ended:
+        // The lists show it gone, or what took its place.
+        changed();
+        if (looks_ < kMostLooks) {
+            if (looks_++ == 0)
+                watchPath();
+            else
+                lookAgain_.start();
+        }
+        return;
+    }
 }
 
 void FollowedFolder::changed()

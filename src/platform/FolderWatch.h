@@ -6,15 +6,21 @@
 
 namespace pelkora {
 
-// Tells when files come, go, are renamed or change their attributes in one
-// watched folder.
+// What a watch of a folder tells.
+enum class FolderEvent {
+    Changed,   // files came, went, were renamed or changed their attributes
+    Watching,  // the watch is set up: changes from now on are seen
+    Ended,     // the folder went, or was none: nothing more is seen
+};
+
+// Tells what happens to one watched folder.
 class FolderWatch {
 public:
     virtual ~FolderWatch() = default;
-    // Watches the folder at path instead of any before; changed runs on the
-    // window's thread after changes seen there. An empty path watches
-    // nothing. Setting up the watch never waits on the folder's file system.
-    virtual void watch(const QByteArray &path, std::function<void()> changed) = 0;
+    // Watches the folder at path instead of any before; events runs on the
+    // window's thread. An empty path watches nothing. Setting up the watch
+    // never waits on the folder's file system.
+    virtual void watch(const QByteArray &path, std::function<void(FolderEvent)> events) = 0;
 };
 
 } // namespace pelkora

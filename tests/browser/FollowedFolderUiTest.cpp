@@ -1,3 +1,4 @@
+#include "platform/linux/InotifyFolderWatch.h"
 #include "prefs/PreferencesWindow.h"
 #include "support/Eventually.h"
 #include "support/ProgramFixture.h"
@@ -5,8 +6,12 @@
 
 #include <QCheckBox>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QProcess>
+
+#include <unistd.h>
 
 namespace pelkora {
 namespace {
@@ -97,6 +102,87 @@ TEST_F(FollowedFolderUiTest, ABurstOfChangesRereadsAtOnceThenOnceASecond)
     EXPECT_EQ(rowOf(main().fleCurrent, "last.txt"), 2);
     waitForQuiet();
     EXPECT_EQ(reads(), before + 4);
+}
+
+TEST_F(FollowedFolderUiTest, AFolderThatWentIsLookedForAtOnceThenOnceASecondUntilFound)
+{
+    const int before = fakes.folderWatch.watches;
+    fakes.folderWatch.tell(FolderEvent::Ended);
+    EXPECT_EQ(fakes.folderWatch.watches, before + 1);
+    EXPECT_EQ(fakes.folderWatch.watched, tree.path());
+    // Still not there: the next look waits a second.
+    fakes.folderWatch.tell(FolderEvent::Ended);
+    EXPECT_EQ(fakes.folderWatch.watches, before + 1);
+    QDeadlineTimer second(800);
+    while (!second.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(fakes.folderWatch.watches, before + 1);
+    ASSERT_TRUE(testing::eventually([&] { return fakes.folderWatch.watches == before + 2; }));
+
+    // Found: what it holds by now shows.
+    tree.file("made meanwhile.txt");
+    waitForQuiet();
+    fakes.folderWatch.tell(FolderEvent::Watching);
+    EXPECT_EQ(rowOf(main().fleCurrent, "made meanwhile.txt"), 2);
+}
+
+// The real watch, and a real shell that makes the folder shown again.
+class RemadeFolderUiTest : public testing::ProgramFixture {
+protected:
+    void makeTree() override
+    {
+        tree.file("out/old.txt");
+        tree.file("out/old folder/inner.txt");
+    }
+    Services services() override { return fakes.services(watch); }
+    void TearDown() override { program.reset(); }
+
+    InotifyFolderWatch watch;
+};
+
+TEST_F(RemadeFolderUiTest, AFolderRemovedAndMadeAgainIsFollowedAgain)
+{
+    struct Case {
+        const char *what;
+        const char *script;  // $1 is the folder shown
+        std::vector<QByteArray> files;
+        const char *lastFolder;  // the last row of the directory list
+        bool followed;           // whether what comes there later shows
+    };
+    const Case cases[] = {
+        {"made again", "rm -rf \"$1\" && mkdir \"$1\" && touch \"$1/new.txt\" && mkdir \"$1/new folder\"",
+         {"new.txt"}, "new folder", true},
+        // As for a folder that is gone: nothing listed under it.
+        {"replaced by a file", "rm -rf \"$1\" && echo > \"$1\"", {}, "out", false},
+    };
+    const QByteArray out = tree.path("out");
+    DirectoryListView *dirs = main().dirCurrent;
+    for (const Case &c : cases) {
+        ::unlink(out.constData());
+        tree.file("out/old.txt");
+        dirs->refresh();
+        waitForLists();
+        openDirectory("out");
+        waitForLists();
+        ASSERT_TRUE(testing::eventually([&] { return watch.watching(); })) << c.what;
+
+        ASSERT_EQ(QProcess::execute(QStringLiteral("sh"),
+                                    {QStringLiteral("-c"), QString::fromUtf8(c.script), QStringLiteral("sh"), QFile::decodeName(out)}),
+                  0);
+        EXPECT_TRUE(testing::eventually([&] {
+            return names(main().fleCurrent) == c.files && dirs->row(dirs->count() - 1).name == c.lastFolder;
+        })) << c.what;
+        EXPECT_EQ(dirs->path(), out) << c.what;
+        if (c.followed) {
+            tree.file("out/later.txt");
+            EXPECT_TRUE(testing::eventually([&] { return main().fleCurrent->count() == 2; })) << c.what;
+            ASSERT_TRUE(QDir(QFile::decodeName(out)).removeRecursively());
+        }
+
+        // Back to the folder above, for the next case.
+        dirs->setPath(tree.path());
+        waitForLists();
+    }
 }
 
 } // namespace

@@ -409,20 +409,24 @@ private:
 // Records the folder watched; a test tells of a change.
 class FakeFolderWatch final : public FolderWatch {
 public:
-    void watch(const QByteArray &path, std::function<void()> changed) override
+    void watch(const QByteArray &path, std::function<void(FolderEvent)> events) override
     {
         watched = path;
-        changed_ = std::move(changed);
+        ++watches;
+        events_ = std::move(events);
     }
-    void change()
+    void change() { tell(FolderEvent::Changed); }
+    // The watch is set up, or the folder went.
+    void tell(FolderEvent event)
     {
-        if (changed_)
-            changed_();
+        if (events_)
+            events_(event);
     }
     QByteArray watched;
+    int watches = 0;
 
 private:
-    std::function<void()> changed_;
+    std::function<void(FolderEvent)> events_;
 };
 
 // Every fake, bundled as the windows take them.
@@ -441,9 +445,11 @@ struct FakeServices {
     FakeDirectoryReader directoryReader;
     FakeFolderWatch folderWatch;
 
-    Services services()
+    Services services() { return services(folderWatch); }
+    // With another watch of the folder shown, such as the real one.
+    Services services(FolderWatch &watch)
     {
-        return {messages, shell, commands, help, owner, clock, config, volumes, files, currentDirectory, fileReader, directoryReader, folderWatch};
+        return {messages, shell, commands, help, owner, clock, config, volumes, files, currentDirectory, fileReader, directoryReader, watch};
     }
 };
 

@@ -27,11 +27,13 @@ class ProgramFixture : public ::testing::Test {
 protected:
     // Files the tree holds before the program starts.
     virtual void makeTree() {}
+    // The services the program is built with.
+    virtual Services services() { return fakes.services(); }
 
     void SetUp() override
     {
         makeTree();
-        program = std::make_unique<Program>(fakes.services(), tree.path(), [this] { ++endCount; });
+        program = std::make_unique<Program>(services(), tree.path(), [this] { ++endCount; });
         program->startUp();
         waitForLists();
     }

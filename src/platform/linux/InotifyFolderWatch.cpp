@@ -3,9 +3,8 @@
 #include <QSocketNotifier>
 
 #include <atomic>
-#include <condition_variable>
 #include <mutex>
-#include <optional>
+#include <set>
 #include <thread>
 
 #include <sys/inotify.h>
@@ -18,11 +17,13 @@ namespace {
 // and the folder itself going.
 constexpr uint32_t kListingEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ATTRIB
                                     | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+// The watch is over: the folder went, moved away from its path, or its mount.
+constexpr uint32_t kEndEvents = IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT | IN_IGNORED;
 
 } // namespace
 
-// What the watching thread shares with the window; it outlives a window side
-// that goes while the thread hangs.
+// What the adding threads share with the window; it outlives a window side
+// that goes while an add hangs.
 struct InotifyFolderWatch::Shared {
     ~Shared()
     {
@@ -31,17 +32,20 @@ struct InotifyFolderWatch::Shared {
     }
 
     int fd = -1;
+    AddWatch addWatch;
     std::mutex mutex;
-    std::condition_variable asked;
-    std::optional<QByteArray> wanted;  // the next folder to watch
-    bool closed = false;
-    bool threadStarted = false;
+    QObject *receiver = nullptr;      // cleared when the window side goes
+    QByteArray wanted;                // the folder asked for last
+    std::atomic<quint64> generation = 0;  // of the folder asked for last
+    std::set<QByteArray> adding;      // folders whose add has not ended
     // The watch of the folder wanted last; events of any other are old.
     std::atomic<int> current{-1};
 };
 
-InotifyFolderWatch::InotifyFolderWatch() : shared_(std::make_shared<Shared>())
+InotifyFolderWatch::InotifyFolderWatch(AddWatch addWatch) : shared_(std::make_shared<Shared>())
 {
+    shared_->addWatch = addWatch ? std::move(addWatch) : AddWatch(&::inotify_add_watch);
+    shared_->receiver = this;
     shared_->fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (shared_->fd < 0)
         return;  // no watching: the lists re-read only when asked
@@ -52,42 +56,40 @@ InotifyFolderWatch::InotifyFolderWatch() : shared_(std::make_shared<Shared>())
 InotifyFolderWatch::~InotifyFolderWatch()
 {
     delete notifier_;
-    {
-        const std::lock_guard lock(shared_->mutex);
-        shared_->closed = true;
-    }
-    shared_->asked.notify_all();
+    const std::lock_guard lock(shared_->mutex);
+    shared_->receiver = nullptr;
 }
 
-void InotifyFolderWatch::watch(const QByteArray &path, std::function<void()> changed)
+void InotifyFolderWatch::watch(const QByteArray &path, std::function<void(FolderEvent)> events)
 {
-    changed_ = std::move(changed);
+    events_ = std::move(events);
     if (shared_->fd < 0)
         return;
     const std::lock_guard lock(shared_->mutex);
+    ++shared_->generation;
     shared_->wanted = path;
-    shared_->current = -1;
-    if (shared_->threadStarted) {
-        shared_->asked.notify_all();
+    // Removing a watch looks no path up.
+    if (const int old = shared_->current.exchange(-1); old >= 0)
+        ::inotify_rm_watch(shared_->fd, old);
+    // An add of that folder still running gives the answer.
+    if (path.isEmpty() || !shared_->adding.insert(path).second)
         return;
-    }
-    shared_->threadStarted = true;
-    std::thread([shared = shared_] {
-        int watched = -1;
-        std::unique_lock threadLock(shared->mutex);
-        for (;;) {
-            shared->asked.wait(threadLock, [&] { return shared->closed || shared->wanted; });
-            if (shared->closed)
-                return;
-            const QByteArray folder = *std::exchange(shared->wanted, std::nullopt);
-            threadLock.unlock();
-            if (watched >= 0)
+    std::thread([shared = shared_, path] {
+        const int watched = shared->addWatch(shared->fd, path.constData(), kListingEvents);
+        const std::lock_guard threadLock(shared->mutex);
+        shared->adding.erase(path);
+        // Another folder asked for meanwhile makes this watch old already.
+        if (shared->wanted != path) {
+            if (watched >= 0 && watched != shared->current)
                 ::inotify_rm_watch(shared->fd, watched);
-            watched = folder.isEmpty() ? -1 : ::inotify_add_watch(shared->fd, folder.constData(), kListingEvents);
-            threadLock.lock();
-            // A newer folder asked for meanwhile makes this watch old already.
-            if (!shared->wanted)
-                shared->current = watched;
+            return;
+        }
+        shared->current = watched;
+        if (auto *receiver = static_cast<InotifyFolderWatch *>(shared->receiver)) {
+            const FolderEvent event = watched >= 0 ? FolderEvent::Watching : FolderEvent::Ended;
+            QMetaObject::invokeMethod(
+                receiver, [receiver, generation = shared->generation.load(), event] { receiver->deliver(generation, event); },
+                Qt::QueuedConnection);
         }
     }).detach();
 }
@@ -97,24 +99,43 @@ bool InotifyFolderWatch::watching() const
     return shared_->current >= 0;
 }
 
+void InotifyFolderWatch::deliver(quint64 generation, FolderEvent event)
+{
+    if (generation == shared_->generation && events_)
+        events_(event);
+}
+
 void InotifyFolderWatch::readEvents()
 {
     alignas(inotify_event) char buffer[4096];
-    bool seen = false;
+    bool changed = false;
+    bool ended = false;
     for (;;) {
         const ssize_t size = ::read(shared_->fd, buffer, sizeof buffer);
         if (size <= 0)
             break;
         for (ssize_t at = 0; at < size;) {
             const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
-            // An overflow may have hidden a change of the folder watched.
-            if ((event->mask & IN_Q_OVERFLOW) || (event->wd == shared_->current && event->wd >= 0))
-                seen = true;
             at += ssize_t(sizeof(inotify_event) + event->len);
+            // An overflow may have hidden a change of the folder watched.
+            if (event->mask & IN_Q_OVERFLOW) {
+                changed = true;
+                continue;
+            }
+            if (event->wd < 0 || event->wd != shared_->current)
+                continue;
+            if (event->mask & kEndEvents) {
+                shared_->current = -1;
+                // A folder moved away is still watched where it went.
+                ::inotify_rm_watch(shared_->fd, event->wd);
+                ended = true;
+            } else {
+                changed = true;
+            }
         }
     }
-    if (seen && changed_)
-        changed_();
+    if (events_ && (ended || changed))
+        events_(ended ? FolderEvent::Ended : FolderEvent::Changed);
 }
 
 } // namespace pelkora
