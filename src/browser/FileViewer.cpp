@@ -6,6 +6,7 @@
 #include "picture/Windows1252.h"
 #include "platform/FileReader.h"
 #include "platform/linux/FreedMemory.h"
+#include "state/Paths.h"
 #include "ui/PictureBox.h"
 
 #include <QPlainTextEdit>
@@ -82,7 +83,7 @@ void FileViewer::showText(const QByteArray &path, bool wordWrapOff, bool highBit
     inUse->show();
 
     const bool shown = background_.start(
-        path, [&reader = reader_, path, highBitFilter, inUse](const BackgroundRead::StillWanted &) -> BackgroundRead::Apply {
+        parentPath(path), [&reader = reader_, path, highBitFilter, inUse](const BackgroundRead::StillWanted &) -> BackgroundRead::Apply {
             std::optional<QString> text = readText(reader, path, highBitFilter);
             if (!text)
                 return [] {};
@@ -99,7 +100,7 @@ void FileViewer::showPicture(const QByteArray &path)
     pane_.txtDisplay2->hide();
     pane_.picDisplay->show();
     PictureBox *box = pane_.picDisplay;
-    const bool shown = background_.start(path, [&reader = reader_, path, box](const BackgroundRead::StillWanted &stillWanted) {
+    const bool shown = background_.start(parentPath(path), [&reader = reader_, path, box](const BackgroundRead::StillWanted &stillWanted) {
         QImage picture = readPicture(reader, path, stillWanted);
         // What a large picture's read and decode freed goes back to the system.
         releaseFreedMemory();

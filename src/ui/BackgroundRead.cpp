@@ -66,7 +66,7 @@ BackgroundRead::~BackgroundRead()
     ++mailbox_->generation;
 }
 
-bool BackgroundRead::start(const QByteArray &path, Read read, bool onScreen)
+bool BackgroundRead::start(const QByteArray &folder, Read read, bool onScreen)
 {
     std::unique_lock lock(mailbox_->mutex);
     const quint64 generation = ++mailbox_->generation;
@@ -74,7 +74,7 @@ bool BackgroundRead::start(const QByteArray &path, Read read, bool onScreen)
     mailbox_->readStarted.reset();
     pending_ = true;
     const auto requested = std::chrono::steady_clock::now();
-    runOnReadingThread(path, [mailbox = mailbox_, generation, read = std::move(read)] {
+    runOnReadingThread(folder, [mailbox = mailbox_, generation, read = std::move(read)] {
         {
             const std::lock_guard startLock(mailbox->mutex);
             if (generation != mailbox->generation)

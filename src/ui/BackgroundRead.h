@@ -40,10 +40,11 @@ public:
     explicit BackgroundRead(QObject *parent = nullptr);
     ~BackgroundRead() override;
 
-    // Drops the read before and starts this one, a read of what lies at
-    // path (on the reading threads of its file system). True when it was
-    // applied before returning; otherwise it applies later, from the event loop.
-    bool start(const QByteArray &path, Read read, bool onScreen = true);
+    // Drops the read before and starts this one, a read in folder (a folder
+    // listed, or the folder of a file read), on the reading threads that
+    // folder and its file system may take. True when it was applied before
+    // returning; otherwise it applies later, from the event loop.
+    bool start(const QByteArray &folder, Read read, bool onScreen = true);
     // A read tied to no file system.
     bool start(Read read, bool onScreen = true) { return start(QByteArray(), std::move(read), onScreen); }
     // Drops the read waiting, if any: its result is never applied.

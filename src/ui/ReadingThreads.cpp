@@ -10,16 +10,34 @@ namespace pelkora {
 namespace {
 
 struct Task {
+    QByteArray folder;
     QByteArray fileSystem;
     std::function<void()> run;
     std::function<bool()> stillWanted;
+};
+
+// Tasks running, by folder and by file system.
+struct Running {
+    std::map<QByteArray, int> folders;
+    std::map<QByteArray, int> fileSystems;
+
+    bool roomFor(const Task &task)
+    {
+        return folders[task.folder] < kReadingThreadsPerFolder
+               && fileSystems[task.fileSystem] < kReadingThreadsPerFileSystem;
+    }
+    void count(const Task &task, int change)
+    {
+        folders[task.folder] += change;
+        fileSystems[task.fileSystem] += change;
+    }
 };
 
 struct Threads {
     std::mutex mutex;
     std::condition_variable work;
     std::deque<Task> tasks;
-    std::map<QByteArray, int> running;  // tasks running, by file system
+    Running running;
     std::vector<QByteArray> mountPoints;
     int idle = 0;
 };
@@ -48,7 +66,7 @@ QByteArray fileSystemOf(const std::vector<QByteArray> &mountPoints, const QByteA
     return best;
 }
 
-// The first task whose file system has a thread to spare; the tasks no
+// The first task with a thread to spare for its folder and file system; the tasks no
 // longer wanted before it move to dropped, to be let go of unlocked.
 std::deque<Task>::iterator nextTask(Threads &shared, std::vector<Task> &dropped)
 {
@@ -56,7 +74,7 @@ std::deque<Task>::iterator nextTask(Threads &shared, std::vector<Task> &dropped)
         if (it->stillWanted && !it->stillWanted()) {
             dropped.push_back(std::move(*it));
             it = shared.tasks.erase(it);
-        } else if (shared.running[it->fileSystem] < kReadingThreadsPerFileSystem) {
+        } else if (shared.running.roomFor(*it)) {
             return it;
         } else {
             ++it;
@@ -65,14 +83,14 @@ std::deque<Task>::iterator nextTask(Threads &shared, std::vector<Task> &dropped)
     return shared.tasks.end();
 }
 
-// How many queued tasks could start now, each file system within its bound.
+// How many queued tasks could start now, within their bounds.
 size_t startable(const Threads &shared)
 {
-    std::map<QByteArray, int> running = shared.running;
+    Running running = shared.running;
     size_t count = 0;
     for (const Task &task : shared.tasks) {
-        if (running[task.fileSystem] < kReadingThreadsPerFileSystem) {
-            ++running[task.fileSystem];
+        if (running.roomFor(task)) {
+            running.count(task, 1);
             ++count;
         }
     }
@@ -96,26 +114,26 @@ void serve(Threads &shared)
         }
         Task task = std::move(*next);
         shared.tasks.erase(next);
-        ++shared.running[task.fileSystem];
+        shared.running.count(task, 1);
         lock.unlock();
         dropped.clear();
         task.run();
         task.run = nullptr;
         task.stillWanted = nullptr;
         lock.lock();
-        --shared.running[task.fileSystem];
+        shared.running.count(task, -1);
     }
 }
 
 } // namespace
 
-void runOnReadingThread(const QByteArray &path, std::function<void()> task, std::function<bool()> stillWanted)
+void runOnReadingThread(const QByteArray &folder, std::function<void()> task, std::function<bool()> stillWanted)
 {
     Threads &shared = threads();
     const std::lock_guard lock(shared.mutex);
-    shared.tasks.push_back({fileSystemOf(shared.mountPoints, path), std::move(task), std::move(stillWanted)});
+    shared.tasks.push_back({folder, fileSystemOf(shared.mountPoints, folder), std::move(task), std::move(stillWanted)});
     // Each task that may start gets a thread while too few are idle; one
-    // that waits for its file system runs on a thread that ends there.
+    // that waits for its place runs on a thread that ends there.
     if (startable(shared) > size_t(shared.idle))
         std::thread([&shared] { serve(shared); }).detach();
     shared.work.notify_all();
