@@ -147,6 +147,7 @@ void BM_PictureSweepMemory(benchmark::State &state)
         peak = mib(statusKib("VmHWM:"));
         viewer.showText(text, true, false);
         rest = mib(settledRssKib());
+        if (qEnvironmentVariableIsSet("HOLD")) { fprintf(stderr, "REST %f pid %d\n", rest, getpid()); fflush(stderr); ::sleep(8); }
     }
     state.counters["start_MiB"] = start;
     state.counters["peak_MiB"] = peak;

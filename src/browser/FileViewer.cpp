@@ -5,7 +5,6 @@
 #include "picture/PictureDecoder.h"
 #include "picture/Windows1252.h"
 #include "platform/FileReader.h"
-#include "platform/linux/FreedMemory.h"
 #include "state/Paths.h"
 #include "ui/PictureBox.h"
 
@@ -101,10 +100,7 @@ void FileViewer::showPicture(const QByteArray &path)
     pane_.picDisplay->show();
     PictureBox *box = pane_.picDisplay;
     const bool shown = background_.start(parentPath(path), [&reader = reader_, path, box](const BackgroundRead::StillWanted &stillWanted) {
-        QImage picture = readPicture(reader, path, stillWanted);
-        // What a large picture's read and decode freed goes back to the system.
-        releaseFreedMemory();
-        return [box, picture = std::move(picture)] { box->setPicture(picture); };
+        return [box, picture = readPicture(reader, path, stillWanted)] { box->setPicture(picture); };
     });
     if (!shown)
         box->setPicture({});

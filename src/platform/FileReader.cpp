@@ -7,6 +7,9 @@ namespace pelkora {
 bool readWholeFile(OpenFile &file, QByteArray &out, qint64 limit, const std::function<bool()> &keepGoing)
 {
     out.clear();
+    // Room for the largest file at once: pages untouched cost nothing, and a
+    // buffer that never grows leaves no freed blocks behind in the allocator.
+    out.reserve(qsizetype(limit + 1));
     constexpr qint64 chunk = 64 * 1024;
     for (;;) {
         if (keepGoing && !keepGoing()) {
