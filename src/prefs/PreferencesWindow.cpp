@@ -129,6 +129,8 @@ void PreferencesWindow::createGeneralTab(QWidget *page, const QString &editor)
     chkSaveSettings = checkBox(page, "chkSaveSettings", "Save Setting on Program Closure", true, 360, 3060, 6015, 255);
     txtFileEditor = placedControl<QLineEdit>(page, "txtFileEditor", editor, {360, 3480, 4395, 285});
     lblFileEditor = boldLabel(page, "lblFileEditor", "File Editor Name", 4980, 3540, 1455);
+    chkMoveToTrash = placedControl<OptionCheckBox>(page, "chkMoveToTrash", tr("Move Deleted Files to the Trash"),
+                                                   {360, 3810, 6015, 255});
 }
 
 void PreferencesWindow::createFileDisplayTab(QWidget *page)
