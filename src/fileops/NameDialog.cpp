@@ -47,6 +47,7 @@ NameDialogControls buildNameDialog(QDialog &dialog, const NameDialogPlan &plan, 
         placedControl<QLabel>(&dialog, plan.labelName, QString::fromLatin1(plan.labelCaption), {180, 180, 4815, 195});
     controls.text = new QLineEdit(&dialog);
     controls.text->setObjectName(QLatin1String(plan.textName));
+    controls.label->setBuddy(controls.text);
     placeInTwips(controls.text, 180, 480, 4875, 285);
     controls.text->setFocus();
     controls.action = button(dialog, plan.actionName, plan.actionCaption, plan.actionLeft);
