@@ -38,7 +38,7 @@ void FileOperations::showDeleteNote()
 {
     controls_.lblDeleteNote->setText(
         options_.moveToTrash() ? tr("Press the Delete key to move the currently selected file to the Trash")
-                               : QStringLiteral("Press the Delete key to permanently delete the currently selected file"));
+                               : tr("Press the Delete key to permanently delete the currently selected file"));
 }
 
 void FileOperations::deleteKeyPressed()
@@ -53,11 +53,11 @@ bool FileOperations::confirmDeletion(int selectedCount, const QByteArray &path, 
     const MessageRequest ask =
         selectedCount >= 2
             ? question((toTrash ? tr("Do you really wish to move all %1 files to the Trash")
-                                : QStringLiteral("Do you really wish to delete all %1 files"))
+                                : tr("Do you really wish to delete all %1 files"))
                            .arg(selectedCount),
-                       QStringLiteral("Pelkora - File Deletion"))
+                       tr("Pelkora - File Deletion"))
             : question(toTrash ? tr("Do You Really Want to Move This File to the Trash")
-                               : QStringLiteral("Do You Really Want to Delete This File"),
+                               : tr("Do You Really Want to Delete This File"),
                        displayPath(path));
     return messages_.show(ask) == MessageAnswer::Yes;
 }
@@ -84,8 +84,8 @@ void FileOperations::deleteOne(const QByteArray &path, bool toTrash)
 
 void FileOperations::showDeleteFailure()
 {
-    messages_.show({QStringLiteral("Unable to Delete the Selected File"), QStringLiteral("Pelkora - File Deleteion"),
-                    MessageIcon::Exclamation, MessageButtons::Ok});
+    messages_.show({tr("Unable to Delete the Selected File"), tr("Pelkora - File Deleteion"), MessageIcon::Exclamation,
+                    MessageButtons::Ok});
 }
 
 void FileOperations::deleteFile()
@@ -126,8 +126,8 @@ void FileOperations::renameFile()
     FileListView &list = *controls_.fleMultipleCurrent;
     const int selected = int(list.selectedNames().size());
     if (selected >= 2) {
-        const MessageRequest ask = question(QStringLiteral("Do you really wish to rename all %1 files").arg(selected),
-                                            QStringLiteral("Pelkora - File Deletion"));
+        const MessageRequest ask = question(tr("Do you really wish to rename all %1 files").arg(selected),
+                                            tr("Pelkora - File Deletion"));
         if (messages_.show(ask) != MessageAnswer::Yes)
             return;
     }
