@@ -66,8 +66,8 @@ QByteArray fileSystemOf(const std::vector<QByteArray> &mountPoints, const QByteA
     return best;
 }
 
-// The first task with a thread to spare for its folder and file system; the tasks no
-// longer wanted before it move to dropped, to be let go of unlocked.
+// The first task with a thread to spare for its folder and file system; the
+// tasks no longer wanted before it move to dropped, to be let go of unlocked.
 std::deque<Task>::iterator nextTask(Threads &shared, std::vector<Task> &dropped)
 {
     for (auto it = shared.tasks.begin(); it != shared.tasks.end();) {
@@ -103,10 +103,13 @@ void serve(Threads &shared)
     for (;;) {
         std::vector<Task> dropped;
         auto next = nextTask(shared, dropped);
-        if (next == shared.tasks.end()) {
+        if (next == shared.tasks.end() && !dropped.empty()) {
             lock.unlock();
             dropped.clear();
             lock.lock();
+            continue;
+        }
+        if (next == shared.tasks.end()) {
             ++shared.idle;
             shared.work.wait(lock);
             --shared.idle;

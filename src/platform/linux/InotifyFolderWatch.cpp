@@ -101,8 +101,15 @@ bool InotifyFolderWatch::watching() const
 
 void InotifyFolderWatch::deliver(quint64 generation, FolderEvent event)
 {
-    if (generation == shared_->generation && events_)
-        events_(event);
+    if (generation == shared_->generation)
+        tell(event);
+}
+
+void InotifyFolderWatch::tell(FolderEvent event)
+{
+    // What it runs may watch another folder, replacing events_.
+    if (const std::function<void(FolderEvent)> events = events_)
+        events(event);
 }
 
 void InotifyFolderWatch::readEvents()
@@ -134,8 +141,8 @@ void InotifyFolderWatch::readEvents()
             }
         }
     }
-    if (events_ && (ended || changed))
-        events_(ended ? FolderEvent::Ended : FolderEvent::Changed);
+    if (ended || changed)
+        tell(ended ? FolderEvent::Ended : FolderEvent::Changed);
 }
 
 } // namespace pelkora

@@ -30,6 +30,7 @@ private:
     struct Shared;
     void readEvents();
     void deliver(quint64 generation, FolderEvent event);
+    void tell(FolderEvent event);
 
     std::shared_ptr<Shared> shared_;
     QSocketNotifier *notifier_ = nullptr;
