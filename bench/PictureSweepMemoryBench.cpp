@@ -16,7 +16,8 @@
 
 // The memory a fast step through large bitmaps takes: 24 pictures of
 // 4096 x 4095 pixels at 32 bits (64 MiB each, the largest the preview
-// decodes), one every 33 ms as a held arrow key chooses them. Counters: the
+// decodes), one every step_ms (33 ms: a held arrow key; 10 ms: faster than
+// any key repeat) through the preview's own FileViewer. Counters: the
 // resident peak during the sweep and what stays once the preview has moved
 // on to a small text file, both against the resident size before.
 namespace {
@@ -147,7 +148,6 @@ void BM_PictureSweepMemory(benchmark::State &state)
         peak = mib(statusKib("VmHWM:"));
         viewer.showText(text, true, false);
         rest = mib(settledRssKib());
-        if (qEnvironmentVariableIsSet("HOLD")) { fprintf(stderr, "REST %f pid %d\n", rest, getpid()); fflush(stderr); ::sleep(8); }
     }
     state.counters["start_MiB"] = start;
     state.counters["peak_MiB"] = peak;
