@@ -7,6 +7,7 @@
 #include "state/Options.h"
 #include "state/Paths.h"
 #include "state/ProgramState.h"
+#include "ui/CommandQueue.h"
 #include "ui/FileListView.h"
 
 #include <QAction>
@@ -21,10 +22,9 @@ MessageRequest question(const QString &text, const QString &title)
 
 } // namespace
 
-FileOperations::FileOperations(FileOperationControls controls, ProgramState &state, const Options &options,
-                               MessageBoxes &messages, HelpViewer &help, std::function<void()> refreshFileList)
-    : controls_(controls), state_(state), options_(options), messages_(messages), help_(help),
-      refreshFileList_(std::move(refreshFileList))
+FileOperations::FileOperations(FileOperationControls controls, FileOperationServices services,
+                               const Options &options, std::function<void()> refreshFileList)
+    : controls_(controls), services_(services), options_(options), refreshFileList_(std::move(refreshFileList))
 {
     connect(controls_.mnuDeleteFile, &QAction::triggered, this, &FileOperations::deleteFile);
     connect(controls_.mnuReName, &QAction::triggered, this, &FileOperations::renameFile);
@@ -46,48 +46,66 @@ bool FileOperations::confirmDeletion(int selectedCount, const QByteArray &path)
                        QStringLiteral("Pelkora - File Deletion"))
             : question(QStringLiteral("Do You Really Want to Delete This File"),
                        displayPath(path));
-    return messages_.show(ask) == MessageAnswer::Yes;
+    return services_.messages.show(ask) == MessageAnswer::Yes;
 }
 
-void FileOperations::deleteOne(const QByteArray &path)
+void FileOperations::deleteOne(const QByteArray &path, std::function<void()> next)
 {
-    if (!deleteFileIfAllowed(path)) {
-        messages_.show({QStringLiteral("Unable to Delete the Selected File"),
-                        QStringLiteral("Pelkora - File Deleteion"), MessageIcon::Exclamation, MessageButtons::Ok});
-    }
+    services_.commands.diskStep(
+        [&files = services_.files, path, this, next = std::move(next)](const StillWanted &stillWanted) {
+            const bool deleted = deleteFileIfAllowed(files, path, stillWanted);
+            return [deleted, this, next] {
+                if (!deleted) {
+                    services_.messages.show({QStringLiteral("Unable to Delete the Selected File"),
+                                             QStringLiteral("Pelkora - File Deleteion"), MessageIcon::Exclamation,
+                                             MessageButtons::Ok});
+                }
+                next();
+            };
+        });
 }
 
 void FileOperations::deleteFile()
 {
+    services_.commands.run([this] { deleteNow(); });
+}
+
+void FileOperations::deleteNow()
+{
     if (!options_.multipleSelection()) {
-        if (!confirmDeletion(1, state_.currentFilePath))
+        if (!confirmDeletion(1, services_.state.currentFilePath))
             return;
-        deleteOne(state_.currentFilePath);
-        controls_.fleCurrent->refresh();
+        deleteOne(services_.state.currentFilePath, [list = controls_.fleCurrent] { list->refresh(); });
         return;
     }
     FileListView &list = *controls_.fleMultipleCurrent;
     const std::vector<QByteArray> selected = list.selectedNames();
     // One selected entry: the question names the file that Yes deletes.
     const QByteArray named =
-        selected.size() == 1 ? joinPath(list.directory(), selected.front()) : state_.currentFilePath;
+        selected.size() == 1 ? joinPath(list.directory(), selected.front()) : services_.state.currentFilePath;
     if (!confirmDeletion(int(selected.size()), named))
         return;
-    walkSelection(list, [this](const QByteArray &path) { deleteOne(path); });
-    list.refresh();
+    walkSelection(
+        list, [this](const QByteArray &path, std::function<void()> next) { deleteOne(path, std::move(next)); },
+        [&list] { list.refresh(); });
 }
 
 void FileOperations::showRenameDialog(const QByteArray &path)
 {
-    RenameDialog dialog(path, state_, messages_, help_, controls_.window);
+    RenameDialog dialog(path, services_, controls_.window);
     dialog.setWindowModality(Qt::WindowModal);
     dialog.exec();
 }
 
 void FileOperations::renameFile()
 {
+    services_.commands.run([this] { renameNow(); });
+}
+
+void FileOperations::renameNow()
+{
     if (!options_.multipleSelection()) {
-        showRenameDialog(state_.currentFilePath);
+        showRenameDialog(services_.state.currentFilePath);
         controls_.fleCurrent->refresh();
         return;
     }
@@ -96,29 +114,40 @@ void FileOperations::renameFile()
     if (selected >= 2) {
         const MessageRequest ask = question(QStringLiteral("Do you really wish to rename all %1 files").arg(selected),
                                             QStringLiteral("Pelkora - File Deletion"));
-        if (messages_.show(ask) != MessageAnswer::Yes)
+        if (services_.messages.show(ask) != MessageAnswer::Yes)
             return;
     }
-    walkSelection(list, [this](const QByteArray &path) {
-        state_.currentFilePath = path;
-        showRenameDialog(path);
-    });
-    list.refresh();
+    walkSelection(
+        list,
+        [this](const QByteArray &path, const std::function<void()> &next) {
+            services_.state.currentFilePath = path;
+            showRenameDialog(path);
+            next();
+        },
+        [&list] { list.refresh(); });
 }
 
-void FileOperations::walkSelection(FileListView &list, const std::function<void(const QByteArray &path)> &step)
+void FileOperations::walkSelection(FileListView &list, WalkStep step, std::function<void()> done)
 {
-    QItemSelectionModel &selection = *list.selectionModel();
-    // The rows stay as they are while the steps' boxes run the event loop.
-    const FileListView::HeldReads held(list);
-    for (int row = 0; row < list.count(); ++row) {
-        const QModelIndex index = list.model()->index(row, 0);
-        if (!selection.isSelected(index))
-            continue;
-        // The entry's own directory: the path names the file the user saw.
-        step(joinPath(list.directory(), list.name(row)));
-        selection.select(list.model()->index(row, 0), QItemSelectionModel::Deselect);
+    // The entry's own directory: the path names the file the user saw.
+    walkFrom(list, list.directory(), std::make_shared<std::vector<QByteArray>>(list.selectedNames()), 0,
+             std::move(step), std::move(done));
+}
+
+void FileOperations::walkFrom(FileListView &list, QByteArray directory,
+                              std::shared_ptr<std::vector<QByteArray>> names, size_t index, WalkStep step,
+                              std::function<void()> done)
+{
+    if (index >= names->size()) {
+        done();
+        return;
     }
+    const QByteArray name = (*names)[index];
+    const QByteArray path = joinPath(directory, name);
+    step(path, [this, &list, directory, names, index, step, done, name] {
+        list.deselectName(directory, name);
+        walkFrom(list, directory, names, index + 1, step, done);
+    });
 }
 
 void FileOperations::newFile()
@@ -128,7 +157,7 @@ void FileOperations::newFile()
         newFileDialog_->activateWindow();
         return;
     }
-    newFileDialog_ = new NewFileDialog(state_, messages_, help_, refreshFileList_, controls_.window);
+    newFileDialog_ = new NewFileDialog(services_, refreshFileList_, controls_.window);
     newFileDialog_->setAttribute(Qt::WA_DeleteOnClose);
     newFileDialog_->show();
 }

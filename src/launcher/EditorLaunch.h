@@ -14,7 +14,8 @@ class LaunchSteps;
 class Options;
 struct ProgramState;
 
-// Opening files in the editor named in the Preferences window.
+// Opening files in the editor named in the Preferences window, each as a
+// command of the queue.
 class EditorLaunch {
 public:
     struct Parts {
@@ -39,6 +40,7 @@ public:
     void multipleFileEditor();
 
 private:
+    void multipleFileEditorNow();
     bool startEditor(const QByteArray &path);
     void showEditorFailure();
 

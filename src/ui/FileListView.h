@@ -88,6 +88,8 @@ public:
     QByteArray currentItemName() const;
     // The selected names in list order (extended selection).
     std::vector<QByteArray> selectedNames() const;
+    // Unselects the row of that name while the list shows that directory.
+    void deselectName(const QByteArray &directory, const QByteArray &name);
 
 signals:
     // A click on an item, or a move of the current item with the keyboard.
