@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <chrono>
 #include <thread>
 #include <sys/stat.h>
 
@@ -221,8 +222,15 @@ TEST(FileChangesTest, RenameGoesIntoTheFolderOpenedFirst)
     files.calls.block("a.txt");  // the rename itself, after both folders are open
     NameChange change{-1};
     std::thread renaming([&] { change = renameToTyped(files, from, "docs/b.txt", kWanted); });
-    while (files.calls.seen() < 3)
+    // The two folders opened and the rename begun: three calls.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (files.calls.seen() < 3 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::yield();
+    if (files.calls.seen() < 3) {
+        files.calls.release();
+        renaming.join();
+        FAIL() << "the rename went by another way than the folders opened";
+    }
     ASSERT_EQ(::rename(tree.path("work/docs").constData(), tree.path("work/kept").constData()), 0);
     tree.link("work/docs", tree.path("elsewhere"));
     files.calls.release();
