@@ -58,17 +58,17 @@ void NewFileDialog::create()
         return;
     }
     creating_ = true;
+    // Read now: the user may have changed directory while the dialog was open.
+    const QByteArray current = services_.state.currentFilePath;
     // Closed before its turn comes, the dialog makes nothing.
-    services_.commands.run([dialog = QPointer<NewFileDialog>(this), typed] {
+    services_.commands.run([dialog = QPointer<NewFileDialog>(this), current, typed] {
         if (dialog)
-            dialog->createNow(typed);
+            dialog->createNow(current, typed);
     });
 }
 
-void NewFileDialog::createNow(const QByteArray &typed)
+void NewFileDialog::createNow(const QByteArray &current, const QByteArray &typed)
 {
-    // Read now: the user may have changed directory while the dialog was open.
-    const QByteArray current = services_.state.currentFilePath;
     services_.commands.diskStep([&files = services_.files, current, typed, open = open_,
                                  dialog = this](
                                     const StillWanted &stillWanted) -> CommandQueue::Apply {

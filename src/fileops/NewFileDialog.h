@@ -32,7 +32,7 @@ public:
 
 private:
     void create();
-    void createNow(const QByteArray &typed);
+    void createNow(const QByteArray &current, const QByteArray &typed);
 
     FileOperationServices services_;
     std::function<void()> refreshFileList_;

@@ -62,6 +62,7 @@ public:
     {
         tree.file("a.txt", "A");
         tree.file("b.txt", "B");
+        tree.file("docs/inner.txt");
     }
 
     void TearDown() override { releaseEverything(); }
@@ -200,6 +201,35 @@ TEST_P(PendingCommandsTest, TheWindowAnswersWhileTheDiskWaits)
 {
     const auto &[command, then] = GetParam();
     command.start(*this, [&, then = then] { whilePending(command, then); });
+}
+
+// A command asked for while one waits for the disk waits behind it, and
+// other folders can be browsed meanwhile.
+TEST_F(PendingCommandsTest, ALaterCommandWaitsBehindAndTheBrowserGoesOn)
+{
+    clickFile("b.txt");
+    fakes.files.calls.block("b.txt");
+    main().mnuDeleteFile->trigger();
+    main().mnuNewFile->trigger();
+    auto *dialog = main().findChild<NewFileDialog *>();
+    ASSERT_TRUE(dialog);
+    QTest::keyClicks(dialog->txtNewFile, QStringLiteral("new.txt"));
+    dialog->cmdCreate->click();
+    expectAnswering();
+    EXPECT_FALSE(exists(tree.path("new.txt")));
+
+    openDirectory("docs");
+    waitForLists();
+    EXPECT_EQ(names(main().fleCurrent), (std::vector<QByteArray>{"inner.txt"}));
+    EXPECT_TRUE(exists(tree.path("b.txt")));
+
+    releaseEverything();
+    ASSERT_TRUE(testing::eventually([&] { return QGuiApplication::overrideCursor() == nullptr; }));
+    EXPECT_FALSE(exists(tree.path("b.txt")));
+    // Made where the browser was when Create was pressed.
+    EXPECT_TRUE(exists(tree.path("new.txt")));
+    EXPECT_FALSE(exists(tree.path("docs/new.txt")));
+    EXPECT_TRUE(shown().size() == 1 && shown()[0].buttons == MessageButtons::YesNo) << ::testing::PrintToString(shown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, PendingCommandsTest,
