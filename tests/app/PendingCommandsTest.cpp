@@ -215,21 +215,30 @@ TEST_F(PendingCommandsTest, ALaterCommandWaitsBehindAndTheBrowserGoesOn)
     ASSERT_TRUE(dialog);
     QTest::keyClicks(dialog->txtNewFile, QStringLiteral("new.txt"));
     dialog->cmdCreate->click();
+    clickFile("a.txt");
+    main().mnuDeleteFile->trigger();
     expectAnswering();
     EXPECT_FALSE(exists(tree.path("new.txt")));
+    EXPECT_EQ(shown().size(), 1u) << "the second delete asks only once the first has ended";
 
     openDirectory("docs");
     waitForLists();
     EXPECT_EQ(names(main().fleCurrent), (std::vector<QByteArray>{"inner.txt"}));
     EXPECT_TRUE(exists(tree.path("b.txt")));
 
+    // Back where a.txt is chosen, before the second delete's turn.
+    main().dirCurrent->setPath(tree.path());
+    waitForLists();
+    clickFile("a.txt");
     releaseEverything();
     ASSERT_TRUE(testing::eventually([&] { return QGuiApplication::overrideCursor() == nullptr; }));
     EXPECT_FALSE(exists(tree.path("b.txt")));
+    EXPECT_FALSE(exists(tree.path("a.txt")));
     // Made where the browser was when Create was pressed.
     EXPECT_TRUE(exists(tree.path("new.txt")));
     EXPECT_FALSE(exists(tree.path("docs/new.txt")));
-    EXPECT_TRUE(shown().size() == 1 && shown()[0].buttons == MessageButtons::YesNo) << ::testing::PrintToString(shown());
+    ASSERT_EQ(shown().size(), 2u) << ::testing::PrintToString(shown());
+    EXPECT_EQ(shown()[1].title, QFile::decodeName(tree.path("a.txt")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, PendingCommandsTest,
