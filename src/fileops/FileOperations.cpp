@@ -42,9 +42,9 @@ bool FileOperations::confirmDeletion(int selectedCount, const QByteArray &path)
         return true;
     const MessageRequest ask =
         selectedCount >= 2
-            ? question(QStringLiteral("Do you really wish to delete all %1 files").arg(selectedCount),
-                       QStringLiteral("Pelkora - File Deletion"))
-            : question(QStringLiteral("Do You Really Want to Delete This File"),
+            ? question(tr("Do you really wish to delete all %1 files").arg(selectedCount),
+                       tr("Pelkora - File Deletion"))
+            : question(tr("Do You Really Want to Delete This File"),
                        displayPath(path));
     return services_.messages.show(ask) == MessageAnswer::Yes;
 }
@@ -56,8 +56,8 @@ void FileOperations::deleteOne(const QByteArray &path, std::function<void()> nex
             const bool deleted = deleteFileIfAllowed(files, path, stillWanted);
             return [deleted, this, next] {
                 if (!deleted) {
-                    services_.messages.show({QStringLiteral("Unable to Delete the Selected File"),
-                                             QStringLiteral("Pelkora - File Deleteion"), MessageIcon::Exclamation,
+                    services_.messages.show({tr("Unable to Delete the Selected File"),
+                                             tr("Pelkora - File Deleteion"), MessageIcon::Exclamation,
                                              MessageButtons::Ok});
                 }
                 next();
@@ -112,8 +112,8 @@ void FileOperations::renameNow()
     FileListView &list = *controls_.fleMultipleCurrent;
     const int selected = int(list.selectedNames().size());
     if (selected >= 2) {
-        const MessageRequest ask = question(QStringLiteral("Do you really wish to rename all %1 files").arg(selected),
-                                            QStringLiteral("Pelkora - File Deletion"));
+        const MessageRequest ask = question(tr("Do you really wish to rename all %1 files").arg(selected),
+                                            tr("Pelkora - File Deletion"));
         if (services_.messages.show(ask) != MessageAnswer::Yes)
             return;
     }

@@ -17,17 +17,23 @@
 namespace pelkora {
 namespace {
 
-const NameDialogPlan kPlan{"frmNewFile", "lblNewFile", "Enter the Name for the New File", "txtNewFile",
-                           "cmdCreate", "Create", 360, 1980, 3600, HelpTopic::NewFile};
+// The captions are translated when the dialog is built.
+const NameDialogPlan kPlan{"frmNewFile",
+                           "lblNewFile",
+                           QT_TRANSLATE_NOOP("NameDialog", "Enter the Name for the New File"),
+                           "txtNewFile",
+                           "cmdCreate",
+                           QT_TRANSLATE_NOOP("NameDialog", "Create"),
+                           360, 1980, 3600, HelpTopic::NewFile};
 
 QString title()
 {
-    return QStringLiteral("Pelkora - New File");
+    return NewFileDialog::tr("Pelkora - New File");
 }
 
 QString headline()
 {
-    return QStringLiteral("Unable to Create the New File");
+    return NewFileDialog::tr("Unable to Create the New File");
 }
 
 } // namespace

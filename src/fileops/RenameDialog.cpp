@@ -12,8 +12,14 @@
 namespace pelkora {
 namespace {
 
-const NameDialogPlan kPlan{"frmReName", "lblReName", "Enter the New Name for the File", "txtReName",
-                           "cmdReName", "Rename", 360, 1920, 3540, HelpTopic::Rename};
+// The captions are translated when the dialog is built.
+const NameDialogPlan kPlan{"frmReName",
+                           "lblReName",
+                           QT_TRANSLATE_NOOP("NameDialog", "Enter the New Name for the File"),
+                           "txtReName",
+                           "cmdReName",
+                           QT_TRANSLATE_NOOP("NameDialog", "Rename"),
+                           360, 1920, 3540, HelpTopic::Rename};
 
 } // namespace
 
@@ -35,8 +41,8 @@ void RenameDialog::rename()
 {
     if (renaming_)
         return;
-    const QString title = QStringLiteral("Pelkora - File Rename");
-    const QString headline = QStringLiteral("Unable to Rename the File");
+    const QString title = tr("Pelkora - File Rename");
+    const QString headline = tr("Unable to Rename the File");
     const QByteArray typed = typedNameBytes(txtReName->text());
     if (const QString problem = typedNameProblem(typed); !problem.isEmpty()) {
         refuseName(services_.messages, title, headline, problem, *txtReName);
@@ -56,9 +62,7 @@ void RenameDialog::rename()
                 return;
             }
             const QString reason =
-                change.folderMissing
-                    ? QStringLiteral("There is no Folder \"%1\" in the File's Directory").arg(typedFolder(typed))
-                    : failureReason(change.error);
+                change.folderMissing ? missingFolderProblem(typed) : failureReason(change.error);
             refuseName(dialog->services_.messages, title, headline, reason, *dialog->txtReName);
         };
     });

@@ -3,6 +3,7 @@
 #include "fileops/FileChanges.h"
 #include "state/Paths.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace pelkora {
@@ -15,21 +16,22 @@ QByteArray typedNameBytes(const QString &typed)
 QString typedNameProblem(const QByteArray &typed)
 {
     if (typed.contains('\0'))
-        return QStringLiteral("A File Name cannot hold a null character");
+        return QCoreApplication::translate("TypedName", "A File Name cannot hold a null character");
     const QByteArray name = typed.mid(typed.lastIndexOf('/') + 1);
     if (name.isEmpty())
-        return QStringLiteral("Please Enter a Name for the File");
+        return QCoreApplication::translate("TypedName", "Please Enter a Name for the File");
     if (name == "." || name == "..")
-        return QStringLiteral("\".\" and \"..\" are not File Names");
+        return QCoreApplication::translate("TypedName", "\".\" and \"..\" are not File Names");
     return {};
 }
 
-QString typedFolder(const QByteArray &typed)
+QString missingFolderProblem(const QByteArray &typed)
 {
     QByteArray folder = directoryPart(typed);
     while (folder.size() > 1 && folder.endsWith('/'))
         folder.chop(1);
-    return displayPath(folder);
+    return QCoreApplication::translate("TypedName", "There is no Folder \"%1\" in the File's Directory")
+        .arg(displayPath(folder));
 }
 
 } // namespace pelkora

@@ -14,7 +14,7 @@ QByteArray typedNameBytes(const QString &typed);
 // short); empty when it can. Folders on the way are for the disk to judge.
 QString typedNameProblem(const QByteArray &typed);
 
-// The folder a typed text names, as the user typed it, for a message.
-QString typedFolder(const QByteArray &typed);
+// Why a typed text names no place: the folder it names, as typed, is none.
+QString missingFolderProblem(const QByteArray &typed);
 
 } // namespace pelkora

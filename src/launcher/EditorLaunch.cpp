@@ -24,8 +24,8 @@ bool EditorLaunch::startEditor(const QByteArray &path)
 void EditorLaunch::showEditorFailure()
 {
     // The title's spelling is the one users have always seen.
-    parts_.steps.showExclamation(QStringLiteral("Unable to Start the Editor Program Specified"),
-                                 QStringLiteral("Pelkora - Editor Excecution"));
+    parts_.steps.showExclamation(tr("Unable to Start the Editor Program Specified"),
+                                 tr("Pelkora - Editor Excecution"));
 }
 
 void EditorLaunch::singleFileEditor()
@@ -35,8 +35,8 @@ void EditorLaunch::singleFileEditor()
         const QByteArray path = parts_.state.currentFilePath;
         steps.checkReadOnly(path, [this, &steps, path](bool readOnly) {
             if (readOnly
-                && !steps.askYesNo(QStringLiteral("This is a READ-ONLY file\n\rDo you want to continue"),
-                                   QStringLiteral("Pelkora - Editor Execution")))
+                && !steps.askYesNo(tr("This is a READ-ONLY file\n\rDo you want to continue"),
+                                   tr("Pelkora - Editor Execution")))
                 return;
             steps.minimiseOnLaunch();
             if (!startEditor(path)) {
@@ -59,8 +59,8 @@ void EditorLaunch::multipleFileEditorNow()
     FileListView &list = *parts_.fleMultipleCurrent;
     const int selected = selectedRowCount(list);
     if (selected > 1
-        && !parts_.steps.askYesNo(QStringLiteral("Do you really wish to edit all %1 programs").arg(selected),
-                                  kLauncherTitle))
+        && !parts_.steps.askYesNo(tr("Do you really wish to edit all %1 programs").arg(selected),
+                                  launcherTitle()))
         return;
     parts_.steps.minimiseOnLaunch();
     const QByteArray directory = parts_.dirCurrent->path();

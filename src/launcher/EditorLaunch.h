@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <functional>
 #include <utility>
@@ -17,6 +18,8 @@ struct ProgramState;
 // Opening files in the editor named in the Preferences window, each as a
 // command of the queue.
 class EditorLaunch {
+    Q_DECLARE_TR_FUNCTIONS(EditorLaunch)
+
 public:
     struct Parts {
         DirectoryListView *dirCurrent;

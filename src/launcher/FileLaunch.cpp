@@ -28,7 +28,7 @@ void FileLaunch::singleFileLaunch()
         parts_.steps.makeDirectoryCurrent(directory, [this, path](bool made) {
             if (!made) {
                 // The single launch has always carried this misspelt title.
-                parts_.steps.showExclamation(kExecuteFailure, QStringLiteral("Pelkora - Applicastion Execution"));
+                parts_.steps.showExclamation(executeFailure(), tr("Pelkora - Applicastion Execution"));
                 return;
             }
             launchFile(path);
@@ -46,8 +46,8 @@ void FileLaunch::multipleFileLaunchNow()
     FileListView &list = *parts_.fleMultipleCurrent;
     const int selected = selectedRowCount(list);
     if (selected > 1
-        && !parts_.steps.askYesNo(QStringLiteral("Do you really wish to execute all %1 programs").arg(selected),
-                                  kLauncherTitle))
+        && !parts_.steps.askYesNo(tr("Do you really wish to execute all %1 programs").arg(selected),
+                                  launcherTitle()))
         return;
 
     const QByteArray directory = parts_.dirCurrent->path();
@@ -58,7 +58,7 @@ void FileLaunch::multipleFileLaunchNow()
         // A directory that cannot be made current is reported; the files are
         // still tried by their full paths.
         if (!made)
-            parts_.steps.showExclamation(kExecuteFailure, kExecutionTitle);
+            parts_.steps.showExclamation(executeFailure(), executionTitle());
         for (const QByteArray &name : names) {
             launchFile(joinPath(directory, name));
             list.deselectName(listed, name);

@@ -8,9 +8,25 @@
 #include "state/Options.h"
 #include "ui/CommandQueue.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace pelkora {
+
+QString launcherTitle()
+{
+    return QCoreApplication::translate("LaunchSteps", "Pelkora - Application Launcher");
+}
+
+QString executionTitle()
+{
+    return QCoreApplication::translate("LaunchSteps", "Pelkora - Application Execution");
+}
+
+QString executeFailure()
+{
+    return QCoreApplication::translate("LaunchSteps", "Unable to Execute this Application");
+}
 
 void LaunchSteps::minimiseOnLaunch() const
 {
@@ -38,12 +54,14 @@ void LaunchSteps::reportShellResult(int result) const
     if (result > 32)
         return;
     if (result == ShellResult::NoAssociation) {
-        showExclamation(QStringLiteral("Unable to Locate an Application for this File Type"), kLauncherTitle);
+        showExclamation(QCoreApplication::translate("LaunchSteps", "Unable to Locate an Application for this File Type"),
+                        launcherTitle());
         restoreMainWindow();
         return;
     }
-    showExclamation(QStringLiteral("Unable to Start this Application - \n\rError code = %1").arg(result),
-                    QStringLiteral("Pelkora"));
+    showExclamation(
+        QCoreApplication::translate("LaunchSteps", "Unable to Start this Application - \n\rError code = %1").arg(result),
+                    QCoreApplication::translate("LaunchSteps", "Pelkora"));
 }
 
 void LaunchSteps::runCommand(std::function<void()> command) const

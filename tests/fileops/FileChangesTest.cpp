@@ -149,8 +149,9 @@ TEST(TypedNameTest, RefusesOnlyWhatCannotNameAFile)
           QByteArray("-rf"), QByteArray("sub/x.txt"), QByteArray("../b.txt"), QByteArray("/etc/passwd")})
         EXPECT_TRUE(typedNameProblem(typed).isEmpty()) << typed.constData();
     EXPECT_EQ(typedNameBytes(QStringLiteral("caf\u00e9")), "caf\xc3\xa9");
-    EXPECT_EQ(typedFolder("docs/missing/deeper//x.txt"), QStringLiteral("docs/missing/deeper"));
-    EXPECT_EQ(typedFolder("/x.txt"), QStringLiteral("/"));
+    EXPECT_EQ(missingFolderProblem("docs/missing/deeper//x.txt"),
+              QStringLiteral("There is no Folder \"docs/missing/deeper\" in the File's Directory"));
+    EXPECT_EQ(missingFolderProblem("/x.txt"), QStringLiteral("There is no Folder \"/\" in the File's Directory"));
 }
 
 // The text is joined to the file's directory as typed; links and ".." on
