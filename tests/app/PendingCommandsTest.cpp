@@ -241,6 +241,26 @@ TEST_F(PendingCommandsTest, ALaterCommandWaitsBehindAndTheBrowserGoesOn)
     EXPECT_EQ(shown()[1].title, QFile::decodeName(tree.path("a.txt")));
 }
 
+// Cancel while the rename waits for the disk: the rename is not made.
+TEST_F(PendingCommandsTest, CancelDropsTheRenameThatWaits)
+{
+    clickFile("a.txt");
+    testing::ModalDriver<RenameDialog> driver(main(), {[&](RenameDialog &dialog) {
+        QTest::keyClicks(dialog.txtReName, QStringLiteral("renamed.txt"));
+        fakes.files.calls.block(tree.path());
+        dialog.cmdReName->click();
+        expectAnswering();
+        dialog.cmdCancel->click();
+    }});
+    main().mnuReName->trigger();
+    releaseEverything();
+    ASSERT_TRUE(testing::eventually([&] { return QGuiApplication::overrideCursor() == nullptr; }));
+    EXPECT_TRUE(exists(tree.path("a.txt")));
+    EXPECT_FALSE(exists(tree.path("renamed.txt")));
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(endCount, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Commands, PendingCommandsTest,
                          ::testing::Combine(::testing::ValuesIn(kCommands), ::testing::Values(Then::Quit, Then::Answer)),
                          [](const auto &instance) {
