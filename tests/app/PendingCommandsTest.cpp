@@ -6,12 +6,15 @@
 #include "fileops/NewFileDialog.h"
 #include "fileops/RenameDialog.h"
 #include "launcher/Launcher.h"
+#include "prefs/PreferencesWindow.h"
+#include "ui/FileListView.h"
 #include "support/ModalDriver.h"
 #include "support/ProgramFixture.h"
 #include "support/ReadWaits.h"
 #include "ui/CommandQueue.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -51,6 +54,7 @@ class PendingCommandsTest : public testing::ProgramFixture,
                             public ::testing::WithParamInterface<std::tuple<PendingCommand, Then>> {
 public:
     // For the table of commands.
+    using ProgramFixture::browser;
     using ProgramFixture::clickFile;
     using ProgramFixture::fakes;
     using ProgramFixture::main;
@@ -239,6 +243,27 @@ TEST_F(PendingCommandsTest, ALaterCommandWaitsBehindAndTheBrowserGoesOn)
     EXPECT_FALSE(exists(tree.path("docs/new.txt")));
     ASSERT_EQ(shown().size(), 2u) << ::testing::PrintToString(shown());
     EXPECT_EQ(shown()[1].title, QFile::decodeName(tree.path("a.txt")));
+}
+
+// The walk over a multiple selection goes on file by file as the disk answers.
+TEST_F(PendingCommandsTest, AMultipleDeleteWaitsFileByFile)
+{
+    program->preferences().chkMultiSelect->setChecked(true);
+    browser().switchFileList();
+    FileListView *list = main().fleMultipleCurrent;
+    for (const QByteArray name : {"a.txt", "b.txt"})
+        testing::clickRow(list, rowOf(list, name), Qt::ControlModifier);
+    fakes.files.calls.block("b.txt");
+    main().mnuDeleteFile->trigger();
+    expectAnswering();
+    EXPECT_FALSE(exists(tree.path("a.txt")));
+    EXPECT_EQ(list->selectedNames(), (std::vector<QByteArray>{"b.txt"}));
+    releaseEverything();
+    ASSERT_TRUE(testing::eventually([&] { return QGuiApplication::overrideCursor() == nullptr; }));
+    waitForLists();
+    EXPECT_FALSE(exists(tree.path("b.txt")));
+    EXPECT_EQ(names(list), (std::vector<QByteArray>{}));
+    EXPECT_TRUE(list->selectedNames().empty());
 }
 
 // Cancel while the rename waits for the disk: the rename is not made.
