@@ -89,9 +89,12 @@ void Program::startUp()
     });
     fileOperations_ = std::make_unique<FileOperations>(
         FileOperationControls{main_.get(), main_->mnuDeleteFile, main_->mnuReName, main_->mnuNewFile,
-                              main_->fleCurrent, main_->fleMultipleCurrent},
-        FileOperationServices{state_, services_.messages, services_.help, services_.files, *commands_}, *options_,
-        [this] { browser_->activeFileList()->refresh(); });
+                              main_->lblDeleteNote, main_->fleCurrent, main_->fleMultipleCurrent},
+        FileOperationServices{state_, services_.messages, services_.help, services_.files, services_.trash,
+                              *commands_},
+        *options_, [this] { browser_->activeFileList()->refresh(); });
+    QObject::connect(preferences_->chkMoveToTrash, &QCheckBox::stateChanged, fileOperations_.get(),
+                     &FileOperations::showDeleteNote);
     connectMainWindow();
     state_.fromPreferences = false;
     clockTick();

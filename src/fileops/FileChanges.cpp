@@ -34,9 +34,7 @@ NameChange failure(int error)
     return {error, false};
 }
 
-} // namespace
-
-bool deleteFileIfAllowed(FileCalls &files, const QByteArray &path, const StillWanted &stillWanted)
+bool mayRemove(FileCalls &files, const QByteArray &path)
 {
     if (path.isEmpty())
         return false;
@@ -46,9 +44,20 @@ bool deleteFileIfAllowed(FileCalls &files, const QByteArray &path, const StillWa
     // A link is judged by its target, as the file list shows it; a link the
     // user browsed into as a directory is no file to delete.
     const std::optional<FileStatus> target = files.status(path.constData(), true);
-    if (target && (target->type == FileType::Directory || isReadOnlyMode(target->permissions)))
-        return false;
-    return stillWanted() && files.unlink(path.constData()) == 0;
+    return !(target && (target->type == FileType::Directory || isReadOnlyMode(target->permissions)));
+}
+
+} // namespace
+
+bool deleteFileIfAllowed(FileCalls &files, const QByteArray &path, const StillWanted &stillWanted)
+{
+    return mayRemove(files, path) && stillWanted() && files.unlink(path.constData()) == 0;
+}
+
+TrashOutcome trashFileIfAllowed(FileCalls &files, Trash &trash, const QByteArray &path,
+                                const StillWanted &stillWanted)
+{
+    return mayRemove(files, path) && stillWanted() ? trash.moveToTrash(path) : TrashOutcome::Failed;
 }
 
 NameChange renameToTyped(FileCalls &files, const QByteArray &path, const QByteArray &typed,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Trash.h"
+
 #include <QByteArray>
 
 #include <functional>
@@ -18,6 +20,11 @@ using StillWanted = std::function<bool()>;
 // and a file with the read-only attribute (no write permission bit, as the
 // file list judges it), even where the caller could unlink it.
 bool deleteFileIfAllowed(FileCalls &files, const QByteArray &path, const StillWanted &stillWanted);
+
+// Sends the file at path to the Trash under the same rules as
+// deleteFileIfAllowed: what that refuses is Failed and stays untouched.
+TrashOutcome trashFileIfAllowed(FileCalls &files, Trash &trash, const QByteArray &path,
+                                const StillWanted &stillWanted);
 
 // What a rename or a new file came to: 0 or the errno value of the failure
 // (EEXIST when the name is taken).

@@ -6,6 +6,7 @@ class CommandQueue;
 class FileCalls;
 class HelpViewer;
 class MessageBoxes;
+class Trash;
 struct ProgramState;
 
 // What the file operations and their dialogs use besides the controls.
@@ -14,6 +15,7 @@ struct FileOperationServices {
     MessageBoxes &messages;
     HelpViewer &help;
     FileCalls &files;
+    Trash &trash;
     // The commands' order and their disk steps off the window's thread.
     CommandQueue &commands;
 };

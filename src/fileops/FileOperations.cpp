@@ -11,6 +11,7 @@
 #include "ui/FileListView.h"
 
 #include <QAction>
+#include <QLabel>
 
 namespace pelkora {
 namespace {
@@ -29,6 +30,14 @@ FileOperations::FileOperations(FileOperationControls controls, FileOperationServ
     connect(controls_.mnuDeleteFile, &QAction::triggered, this, &FileOperations::deleteFile);
     connect(controls_.mnuReName, &QAction::triggered, this, &FileOperations::renameFile);
     connect(controls_.mnuNewFile, &QAction::triggered, this, &FileOperations::newFile);
+    showDeleteNote();
+}
+
+void FileOperations::showDeleteNote()
+{
+    controls_.lblDeleteNote->setText(
+        options_.moveToTrash() ? tr("Press the Delete key to move the currently selected file to the Trash")
+                               : tr("Press the Delete key to permanently delete the currently selected file"));
 }
 
 void FileOperations::deleteKeyPressed()
@@ -36,33 +45,66 @@ void FileOperations::deleteKeyPressed()
     deleteFile();
 }
 
-bool FileOperations::confirmDeletion(int selectedCount, const QByteArray &path)
+bool FileOperations::confirmDeletion(int selectedCount, const QByteArray &path, bool toTrash)
 {
     if (!options_.confirmDeletions())
         return true;
     const MessageRequest ask =
         selectedCount >= 2
-            ? question(tr("Do you really wish to delete all %1 files").arg(selectedCount),
+            ? question((toTrash ? tr("Do you really wish to move all %1 files to the Trash")
+                                : tr("Do you really wish to delete all %1 files"))
+                           .arg(selectedCount),
                        tr("Pelkora - File Deletion"))
-            : question(tr("Do You Really Want to Delete This File"),
+            : question(toTrash ? tr("Do You Really Want to Move This File to the Trash")
+                               : tr("Do You Really Want to Delete This File"),
                        displayPath(path));
     return services_.messages.show(ask) == MessageAnswer::Yes;
 }
 
-void FileOperations::deleteOne(const QByteArray &path, std::function<void()> next)
+void FileOperations::deleteOne(const QByteArray &path, bool toTrash, std::function<void()> next)
 {
-    services_.commands.diskStep(
-        [&files = services_.files, path, this, next = std::move(next)](const StillWanted &stillWanted) {
-            const bool deleted = deleteFileIfAllowed(files, path, stillWanted);
-            return [deleted, this, next] {
-                if (!deleted) {
-                    services_.messages.show({tr("Unable to Delete the Selected File"),
-                                             tr("Pelkora - File Deleteion"), MessageIcon::Exclamation,
-                                             MessageButtons::Ok});
+    if (!toTrash) {
+        removeOne(path, std::move(next));
+        return;
+    }
+    services_.commands.diskStep([&files = services_.files, &trash = services_.trash, path, this,
+                                 next = std::move(next)](const StillWanted &stillWanted) -> CommandQueue::Apply {
+        const TrashOutcome outcome = trashFileIfAllowed(files, trash, path, stillWanted);
+        return [outcome, path, this, next] {
+            if (outcome == TrashOutcome::NoTrash) {
+                // No Trash could bring the file back: only a Yes deletes it, and No is the default.
+                const MessageRequest ask{
+                    tr("This File Cannot be Moved to the Trash\n\rDo You Want to Delete It Permanently"),
+                    displayPath(path), MessageIcon::Question, MessageButtons::YesNoDefaultNo};
+                if (services_.messages.show(ask) == MessageAnswer::Yes) {
+                    removeOne(path, next);
+                    return;
                 }
-                next();
-            };
-        });
+            } else if (outcome == TrashOutcome::Failed) {
+                showDeleteFailure();
+            }
+            next();
+        };
+    });
+}
+
+void FileOperations::removeOne(const QByteArray &path, std::function<void()> next)
+{
+    services_.commands.diskStep([&files = services_.files, path, this,
+                                 next = std::move(next)](const StillWanted &stillWanted) -> CommandQueue::Apply {
+        const bool deleted = deleteFileIfAllowed(files, path, stillWanted);
+        return [deleted, this, next] {
+            if (!deleted)
+                showDeleteFailure();
+            next();
+        };
+    });
+}
+
+void FileOperations::showDeleteFailure()
+{
+    services_.messages.show({tr("Unable to Delete the Selected File"), tr("Pelkora - File Deleteion"),
+                             MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
 void FileOperations::deleteFile()
@@ -72,10 +114,11 @@ void FileOperations::deleteFile()
 
 void FileOperations::deleteNow()
 {
+    const bool toTrash = options_.moveToTrash();
     if (!options_.multipleSelection()) {
-        if (!confirmDeletion(1, services_.state.currentFilePath))
+        if (!confirmDeletion(1, services_.state.currentFilePath, toTrash))
             return;
-        deleteOne(services_.state.currentFilePath, [list = controls_.fleCurrent] { list->refresh(); });
+        deleteOne(services_.state.currentFilePath, toTrash, [list = controls_.fleCurrent] { list->refresh(); });
         return;
     }
     FileListView &list = *controls_.fleMultipleCurrent;
@@ -83,10 +126,13 @@ void FileOperations::deleteNow()
     // One selected entry: the question names the file that Yes deletes.
     const QByteArray named =
         selected.size() == 1 ? joinPath(list.directory(), selected.front()) : services_.state.currentFilePath;
-    if (!confirmDeletion(int(selected.size()), named))
+    if (!confirmDeletion(int(selected.size()), named, toTrash))
         return;
     walkSelection(
-        list, [this](const QByteArray &path, std::function<void()> next) { deleteOne(path, std::move(next)); },
+        list,
+        [this, toTrash](const QByteArray &path, std::function<void()> next) {
+            deleteOne(path, toTrash, std::move(next));
+        },
         [&list] { list.refresh(); });
 }
 

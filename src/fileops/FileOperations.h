@@ -11,6 +11,7 @@
 #include <vector>
 
 class QAction;
+class QLabel;
 class QWidget;
 
 namespace pelkora {
@@ -25,6 +26,7 @@ struct FileOperationControls {
     QAction *mnuDeleteFile = nullptr;
     QAction *mnuReName = nullptr;
     QAction *mnuNewFile = nullptr;
+    QLabel *lblDeleteNote = nullptr;  // says what Delete does
     FileListView *fleCurrent = nullptr;
     FileListView *fleMultipleCurrent = nullptr;
 };
@@ -43,6 +45,9 @@ public:
     void deleteKeyPressed();
 
     void deleteFile();
+    // Makes the hint under the options say what Delete does now: delete
+    // for good or move to the Trash.
+    void showDeleteNote();
     void renameFile();
     void newFile();
 
@@ -54,9 +59,14 @@ private:
     void renameNow();
     // Asks first when Confirm Deletions is on; a question about one file
     // names path.
-    bool confirmDeletion(int selectedCount, const QByteArray &path);
-    // Deletes path off the window's thread, reports a failure, then runs next.
-    void deleteOne(const QByteArray &path, std::function<void()> next);
+    bool confirmDeletion(int selectedCount, const QByteArray &path, bool toTrash);
+    // Deletes the file, or moves it to the Trash, off the window's thread; a
+    // file whose volume has no Trash is deleted for good only when the user
+    // says so. Reports a failure, then runs next.
+    void deleteOne(const QByteArray &path, bool toTrash, std::function<void()> next);
+    // Deletes the file for good off the window's thread, then runs next.
+    void removeOne(const QByteArray &path, std::function<void()> next);
+    void showDeleteFailure();
     // Shows the Rename dialog for one path and waits for it to close.
     void showRenameDialog(const QByteArray &path);
     // Runs step on each name selected when the walk begins, in list order,

@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <functional>
+#include <vector>
 
 class QListView;
 
@@ -44,6 +45,8 @@ public:
     // A click on lstSelection, or its current item moved.
     void click();
     void add();
+    // Files dropped on lstSelection: appended as Add appends, up to the limit.
+    void addDropped(const std::vector<QByteArray> &paths);
     // One dialog for every selected entry in list order, each row unselected
     // once its dialog closes; then the sort.
     void edit();
