@@ -58,6 +58,7 @@ public:
     using ProgramFixture::clickFile;
     using ProgramFixture::fakes;
     using ProgramFixture::main;
+    using ProgramFixture::program;
     using ProgramFixture::rowOf;
     using ProgramFixture::state;
     using ProgramFixture::tree;
@@ -126,6 +127,15 @@ public:
 const PendingCommand kCommands[] = {
     {"Delete",
      [](PendingCommandsTest &t, const std::function<void()> &whilePending) {
+         t.clickFile("b.txt");
+         t.fakes.files.calls.block(t.tree.path());
+         t.main().mnuDeleteFile->trigger();
+         whilePending();
+     },
+     [](PendingCommandsTest &t) { return !exists(t.tree.path("b.txt")) && !t.lists(t.fileNames(), "b.txt"); }},
+    {"Delete to the Trash",
+     [](PendingCommandsTest &t, const std::function<void()> &whilePending) {
+         t.program->preferences().chkMoveToTrash->setChecked(true);
          t.clickFile("b.txt");
          t.fakes.files.calls.block(t.tree.path());
          t.main().mnuDeleteFile->trigger();
