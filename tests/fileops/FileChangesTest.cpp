@@ -124,6 +124,9 @@ TEST(FileChangesTest, NoChangeOnceNoLongerWanted)
     tree.file("a.txt", "A");
     const StillWanted quit = [] { return false; };
     EXPECT_FALSE(deleteFileIfAllowed(files, tree.path("a.txt"), quit));
+    testing::FakeTrash trash;
+    EXPECT_EQ(trashFileIfAllowed(files, trash, tree.path("a.txt"), quit), TrashOutcome::Failed);
+    EXPECT_TRUE(trash.asked.empty());
     EXPECT_NE(renameToTyped(files, tree.path("a.txt"), "b.txt", quit).error, 0);
     EXPECT_NE(createEmptyFile(files, tree.path("c.txt"), quit).error, 0);
     EXPECT_EQ(contentOf(tree.path("a.txt")), "A");
