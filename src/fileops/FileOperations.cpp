@@ -52,6 +52,8 @@ bool FileOperations::confirmDeletion(int selectedCount, const QByteArray &path)
 void FileOperations::deleteOne(const QByteArray &path)
 {
     if (!deleteFileIfAllowed(path)) {
+        // "Deleteion" is how this box has always been titled, apart from the
+        // question's "Deletion": users and scripts know it by that title.
         messages_.show({QStringLiteral("Unable to Delete the Selected File"),
                         QStringLiteral("Pelkora - File Deleteion"), MessageIcon::Exclamation, MessageButtons::Ok});
     }

@@ -76,6 +76,19 @@ TEST_F(DeleteFileTest, NoDeletesNothing)
     EXPECT_EQ(multiple()->selectedNames(), (std::vector<QByteArray>{"a.txt", "c.txt", "d.txt"}));
 }
 
+TEST_F(DeleteFileTest, TwoMarkedFilesAreAskedAboutTogether)
+{
+    useMultipleList();
+    selectInMultiple({"b.txt", "d.txt"});
+    fakes.messages.answers = {MessageAnswer::No};
+    deleteFromMenu();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0], (MessageRequest{QStringLiteral("Do you really wish to delete all 2 files"),
+                                          QStringLiteral("Pelkora - File Deletion"), MessageIcon::Question,
+                                          MessageButtons::YesNo}));
+    EXPECT_EQ(names(multiple()), (std::vector<QByteArray>{"a.txt", "b.txt", "c.txt", "d.txt"}));
+}
+
 TEST_F(DeleteFileTest, WithoutConfirmationNothingIsAsked)
 {
     main().chkDeletions->setChecked(false);
