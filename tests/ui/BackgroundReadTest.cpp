@@ -11,44 +11,53 @@
 namespace pelkora {
 namespace {
 
-// Set when the read that holds it is done with: its task on the reading
-// thread has ended, so its result, if any, is posted by then.
-struct Done {
-    std::promise<void> promise;
-    ~Done() { promise.set_value(); }
+// A read that tells when it begins, waits for go and hands back an apply
+// that records its name. Once its task on the reading thread is over, what
+// it captured goes, and with it the promise of ended: its result, if kept,
+// is posted by then.
+struct TestRead {
+    explicit TestRead(const char *readName) : name(readName) {}
+
+    struct Ended {
+        std::promise<void> promise;
+        ~Ended() { promise.set_value(); }
+    };
+
+    BackgroundRead::Read read(std::vector<std::string> &applied)
+    {
+        auto ended = std::make_shared<Ended>();
+        endedFuture = ended->promise.get_future();
+        return [this, ended, &applied](const BackgroundRead::StillWanted &) -> BackgroundRead::Apply {
+            begun.set_value();
+            go.get_future().wait();
+            return [this, &applied] { applied.emplace_back(name); };
+        };
+    }
+
+    const char *name;
+    std::promise<void> begun;
+    std::promise<void> go;
+    std::future<void> endedFuture;
 };
 
-// A read that waits for go, then hands back an apply that records its name.
-BackgroundRead::Read readNamed(const char *name, std::shared_future<void> go, std::shared_ptr<Done> done,
-                               std::vector<std::string> &applied)
+TEST(BackgroundRead, AnOlderReadEndingBeforeTheNewerResultIsAppliedIsNeverApplied)
 {
-    return [name, go, done, &applied](const BackgroundRead::StillWanted &) -> BackgroundRead::Apply {
-        go.wait();
-        return [name, &applied] { applied.emplace_back(name); };
-    };
-}
-
-TEST(BackgroundRead, AnOlderReadEndingLateIsNeverApplied)
-{
-    // Every result goes through the event loop, so the newer one can wait there.
+    // Every result goes through the event loop, so the newer one waits there.
     BackgroundRead::setWaits({std::chrono::milliseconds(0), std::chrono::milliseconds(0), false});
     std::vector<std::string> applied;
     BackgroundRead reads;
-    std::promise<void> olderGo;
-    auto olderDone = std::make_shared<Done>();
-    std::future<void> olderEnded = olderDone->promise.get_future();
-    auto newerDone = std::make_shared<Done>();
-    std::future<void> newerEnded = newerDone->promise.get_future();
-    std::promise<void> now;
-    now.set_value();
+    TestRead older("older");
+    TestRead newer("newer");
+    std::future<void> olderBegun = older.begun.get_future();
 
-    reads.start(readNamed("older", olderGo.get_future().share(), std::exchange(olderDone, nullptr), applied));
-    reads.start(readNamed("newer", now.get_future().share(), std::exchange(newerDone, nullptr), applied));
-    // The newer result waits to be applied while the older read ends.
-    newerEnded.wait();
-    olderGo.set_value();
-    olderEnded.wait();
-    QCoreApplication::processEvents();
+    reads.start(older.read(applied));
+    olderBegun.wait();
+    reads.start(newer.read(applied));
+    newer.go.set_value();
+    newer.endedFuture.wait();
+    // The newer result is posted, not applied, when the older read ends.
+    older.go.set_value();
+    older.endedFuture.wait();
     QCoreApplication::processEvents();
     EXPECT_EQ(applied, std::vector<std::string>{"newer"});
     EXPECT_FALSE(reads.pending());
