@@ -34,24 +34,64 @@ fail() {
   exit 1
 }
 
+# Starts a private X server and the window manager. One taken meanwhile by
+# a server that does not share the lock makes Xvfb end at once: it is tried
+# again, once, on another display.
 start_x() {
-  exec 3<> "$WORK/display"
-  Xvfb -displayfd 3 -screen 0 "${SCREEN_SIZE:-1280x1024x24}" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+  local attempt
+  for attempt in 1 2; do
+    start_xvfb && { start_window_manager; return 0; }
+    echo "Xvfb start $attempt on $DISPLAY failed" >>"$WORK/xvfb.log"
+  done
+  cat "$WORK/xvfb.log" >&2
+  fail "the X server on $DISPLAY does not answer"
+}
+
+# The lowest display of a private range far above the ones desktop sessions
+# and other X servers take first, that no server holds.
+free_display() {
+  local n
+  for ((n = 600; n < 1000; n++)); do
+    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] || { echo "$n"; return 0; }
+  done
+  return 1
+}
+
+# The process id in the lock file of display N: the server that holds it.
+display_owner() {
+  local pid=
+  { read -r pid <"/tmp/.X$1-lock"; } 2>/dev/null || true
+  echo "$pid"
+}
+
+# Starts Xvfb on a free display and sets DISPLAY and XPID; true once that
+# server answers. The choice is made under a lock that every run of these
+# tests shares, held until the server's lock file names it, so no other run
+# chooses the same display.
+start_xvfb() {
+  local lock n
+  exec {lock}>>/tmp/.pelkora-e2e-displays.lock
+  flock "$lock"
+  n=$(free_display) || fail "no free display from :600 to :999"
+  export DISPLAY=":$n"
+  # The server does not keep the lock: it is closed for it.
+  Xvfb "$DISPLAY" -screen 0 "${SCREEN_SIZE:-1280x1024x24}" -nolisten tcp >>"$WORK/xvfb.log" 2>&1 {lock}>&- &
   XPID=$!
   for _ in $(seq 300); do
-    [[ -s "$WORK/display" ]] && break
-    sleep 0.1
-  done
-  [[ -s "$WORK/display" ]] || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$WORK/display")"
-  # A reported display may not take clients yet.
-  for _ in $(seq 300); do
-    xdpyinfo >/dev/null 2>&1 && break
+    [[ $(display_owner "$n") == "$XPID" ]] && break
     kill -0 "$XPID" 2>/dev/null || break
     sleep 0.1
   done
-  xdpyinfo >/dev/null 2>&1 || { cat "$WORK/xvfb.log" >&2; fail "the X server on $DISPLAY does not answer"; }
-  start_window_manager
+  exec {lock}>&-
+  # The server answering must be this one, not one that took the display first.
+  for _ in $(seq 300); do
+    kill -0 "$XPID" 2>/dev/null || break
+    xdpyinfo >/dev/null 2>&1 && [[ $(display_owner "$n") == "$XPID" ]] && return 0
+    sleep 0.1
+  done
+  stop_process "$XPID"
+  XPID=
+  return 1
 }
 
 # Starts openbox, again if it ends before it manages the screen.
