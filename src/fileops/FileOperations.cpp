@@ -103,6 +103,8 @@ void FileOperations::removeOne(const QByteArray &path, std::function<void()> nex
 
 void FileOperations::showDeleteFailure()
 {
+    // "Deleteion" is how this box has always been titled, apart from the
+    // question's "Deletion": users and scripts know it by that title.
     services_.messages.show({tr("Unable to Delete the Selected File"), tr("Pelkora - File Deleteion"),
                              MessageIcon::Exclamation, MessageButtons::Ok});
 }

@@ -17,6 +17,21 @@ launch_pelkora() {
   APPPID=$!
 }
 
+# hang: from now on the calls under the folder wait.
+hang() {
+  rm -f "$PELKORA_HANG_FLAG.held"
+  touch "$PELKORA_HANG_FLAG"
+}
+
+# wait_until_held WHAT: waits until a call of the program hangs.
+wait_until_held() {
+  for _ in $(seq 100); do
+    [[ -e "$PELKORA_HANG_FLAG.held" ]] && return 0
+    sleep 0.1
+  done
+  fail "$1 never reached the disk"
+}
+
 # caption_ticks WHAT: the caption, a clock with seconds, changes.
 caption_ticks() {
   local first second
@@ -33,9 +48,10 @@ printf 'second\n' >"$HUNG/second.txt"
 start_pelkora
 
 choose_first_file
-touch "$PELKORA_HANG_FLAG"
+hang
 xdotool key --clearmodifiers Delete
 answer_box "/first.txt"
+wait_until_held "the delete"
 caption_ticks "a hung delete"
 [[ -e "$HUNG/first.txt" ]] || fail "first.txt went while the disk hung"
 rm "$PELKORA_HANG_FLAG"
@@ -47,16 +63,15 @@ done
 
 # The list was read again: second.txt comes first now.
 choose_first_file
-touch "$PELKORA_HANG_FLAG"
-xdotool key --clearmodifiers alt+f
-sleep 0.3
-xdotool key --clearmodifiers r
+activate
+press_for_menu alt+f
+press_in_menu r
 rename=$(wait_for_window "/second.txt")
-xdotool windowactivate --sync "$rename" >/dev/null 2>&1 || true
-sleep 0.3
+activate_box "$rename"
+hang
 xdotool type --delay 20 renamed.txt
 xdotool key --clearmodifiers Return
-sleep 0.3
+wait_until_held "the rename"
 caption_ticks "a hung rename"
 kill -TERM "$APPPID"
 for _ in $(seq 20); do
@@ -69,6 +84,5 @@ fi
 wait "$APPPID" || fail "pelkora ended with status $?"
 APPPID=
 rm "$PELKORA_HANG_FLAG"
-sleep 0.5
 [[ -e "$HUNG/second.txt" && ! -e "$HUNG/renamed.txt" ]] || fail "the rename was made after the program ended"
 echo "PASS: the clock ticked through a hung delete and a hung rename; SIGTERM ended the program"

@@ -1,12 +1,15 @@
 /* Preloaded into the program as a disk that hangs: while the file named by
  * PELKORA_HANG_FLAG exists, every call below on a path that contains
- * PELKORA_HANG_FOLDER waits, and goes on once the file is gone. */
+ * PELKORA_HANG_FOLDER waits, and goes on once the file is gone. A call that
+ * waits makes the file PELKORA_HANG_FLAG.held, so a test knows it hangs. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <stdarg.h>
 #include <stdlib.h>
+#include <stdio.h>
 #include <string.h>
+#include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -16,6 +19,14 @@ static void waitWhileHung(const char *path)
     const char *flag = getenv("PELKORA_HANG_FLAG");
     if (!path || !folder || !flag || !*folder || !strstr(path, folder))
         return;
+    if (access(flag, F_OK) != 0)
+        return;
+    char held[4096];
+    snprintf(held, sizeof held, "%s.held", flag);
+    /* Straight to the kernel: the shim's own open would look at the path. */
+    const long fd = syscall(SYS_openat, AT_FDCWD, held, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd >= 0)
+        close((int)fd);
     const struct timespec pause = {0, 20 * 1000 * 1000};
     while (access(flag, F_OK) == 0)
         nanosleep(&pause, NULL);
