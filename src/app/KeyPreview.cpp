@@ -2,9 +2,16 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QToolTip>
 #include <QWidget>
 
 namespace pelkora {
+
+bool KeyPreview::Override::isOf(const QKeyEvent &press) const
+{
+    return press.key() == key && press.modifiers() == modifiers && press.timestamp() == timestamp
+           && press.nativeScanCode() == scanCode;
+}
 
 KeyPreview::KeyPreview(QWidget &window, Handler handler) : window_(window), handler_(std::move(handler))
 {
@@ -16,6 +23,28 @@ KeyPreview::~KeyPreview()
     qApp->removeEventFilter(this);
 }
 
+KeyPreview::Shown KeyPreview::shownNow()
+{
+    if (QApplication::activePopupWidget())
+        return Shown::Popup;
+    return QToolTip::isVisible() ? Shown::Tooltip : Shown::Nothing;
+}
+
+void KeyPreview::noteShortcutOverride(const QKeyEvent &key)
+{
+    // Only its first stop counts: the popup may close on the way.
+    if (override_ && override_->isOf(key))
+        return;
+    override_ = Override{key.key(), key.modifiers(), key.timestamp(), key.nativeScanCode(), shownNow()};
+}
+
+KeyPreview::Shown KeyPreview::shownAtKey(const QKeyEvent &key) const
+{
+    if (override_ && override_->isOf(key))
+        return override_->shown;
+    return shownNow();
+}
+
 bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
 {
     // A key the focused control leaves travels on to its parents: it is judged
@@ -23,13 +52,25 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
     if (event == judged_)
         return false;
     judged_ = nullptr;
+    if (event->type() == QEvent::ShortcutOverride) {
+        noteShortcutOverride(*static_cast<QKeyEvent *>(event));
+        return false;
+    }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
+    auto &key = *static_cast<QKeyEvent *>(event);
+    const Shown shown = shownAtKey(key);
+    override_.reset();
+    judged_ = event;
     if (static_cast<QWidget *>(watched)->window() != &window_)
         return false;
-    const bool stop = handler_(*static_cast<QKeyEvent *>(event));
-    judged_ = event;
-    return stop;
+    if (shown == Shown::Popup)
+        return true;
+    if (shown == Shown::Tooltip && key.key() == Qt::Key_Escape) {
+        QToolTip::hideText();
+        return true;
+    }
+    return handler_(key);
 }
 
 } // namespace pelkora
