@@ -1,6 +1,8 @@
+#include "app/Configuration.h"
 #include "browser/FileTypesDialog.h"
 #include "prefs/PreferencesDialog.h"
 #include "prefs/TitleClock.h"
+#include "state/ListingFormat.h"
 #include "support/ModalDriver.h"
 #include "support/ProgramFixture.h"
 #include "ui/FileListView.h"
@@ -10,11 +12,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTabWidget>
 
 namespace pelkora {
@@ -558,6 +562,69 @@ TEST_F(FileTypesUiTest, OpensOverPreferencesAndPreferencesCancelPutsPatternsBack
     EXPECT_EQ(prefs().txtFileTypes->text(), QStringLiteral("*.*"));
     EXPECT_EQ(main().fleCurrent->patterns().text(), QStringLiteral("*.*"));
     EXPECT_TRUE(listed("notes.txt"));
+}
+
+// Preferences Cancel puts back whether the file types are saved, so a choice
+// made there and cancelled never decides what the quit stores.
+TEST_F(FileTypesUiTest, PreferencesCancelPutsBackWhetherTheFileTypesAreSaved)
+{
+    const QString settingsPath = Configuration::settingsFilePath(fakes.config.path());
+    for (const bool savedBefore : {false, true}) {
+        QFile::remove(settingsPath);
+        program = std::make_unique<Program>(fakes.services(), tree.path(), [this] { ++endCount; });
+        program->startUp();
+        if (savedBefore) {
+            withFileTypesOpen([](FileTypesDialog &d) {
+                d.chkSaveFileTypes->click();
+                d.cmdFileOpenOK->click();
+            });
+        }
+        ASSERT_EQ(state().saveFileTypes, savedBefore);
+        withPreferencesOpen([&] {
+            prefs().tabTitle->setCurrentIndex(1);
+            testing::driveModal<FileTypesDialog>(prefs(), [&] { QTest::mouseClick(prefs().txtFileTypes, Qt::LeftButton); },
+                                                 [](FileTypesDialog &d) {
+                                                     d.chkSaveFileTypes->click();
+                                                     d.cmdFileOpenOK->click();
+                                                 });
+            EXPECT_NE(state().saveFileTypes, savedBefore);
+            prefs().cmdCancelTab->click();
+        });
+        EXPECT_EQ(state().saveFileTypes, savedBefore);
+        program->quitProgram();
+        EXPECT_EQ(QSettings(settingsPath, QSettings::IniFormat).contains(QStringLiteral("Settings/File Types")),
+                  savedBefore);
+    }
+}
+
+// File types stored by an earlier run.
+class StoredFileTypesUiTest : public FileTypesUiTest {
+protected:
+    void makeTree() override
+    {
+        FileTypesUiTest::makeTree();
+        QFile listing(Configuration::listingFilePath(fakes.config.path()));
+        ASSERT_TRUE(listing.open(QIODevice::WriteOnly));
+        listing.write(freshListingBytes());
+        QSettings(Configuration::settingsFilePath(fakes.config.path()), QSettings::IniFormat)
+            .setValue(QStringLiteral("Settings/File Types"), QStringLiteral("*.doc"));
+    }
+};
+
+// The load turns saving on but leaves the hidden Preferences box alone, so
+// Preferences Cancel turns saving off again.
+TEST_F(StoredFileTypesUiTest, LoadLeavesThePreferencesCopyOfTheSaveChoice)
+{
+    EXPECT_EQ(main().fleCurrent->patterns().text(), QStringLiteral("*.doc"));
+    EXPECT_TRUE(state().saveFileTypes);
+    EXPECT_FALSE(prefs().chkFileTypesSave->isChecked());
+    withFileTypesOpen([](FileTypesDialog &d) { EXPECT_TRUE(d.chkSaveFileTypes->isChecked()); });
+    withPreferencesOpen([&] { prefs().cmdCancelTab->click(); });
+    EXPECT_FALSE(state().saveFileTypes);
+    withFileTypesOpen([](FileTypesDialog &d) {
+        EXPECT_EQ(d.txtFileOpen->text(), QStringLiteral("*.doc"));
+        EXPECT_FALSE(d.chkSaveFileTypes->isChecked());
+    });
 }
 
 } // namespace
