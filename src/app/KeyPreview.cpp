@@ -61,16 +61,23 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
     auto &key = *static_cast<QKeyEvent *>(event);
     const Shown shown = shownAtKey(key);
     override_.reset();
-    judged_ = event;
-    if (static_cast<QWidget *>(watched)->window() != &window_)
-        return false;
-    if (shown == Shown::Popup)
-        return true;
-    if (shown == Shown::Tooltip && key.key() == Qt::Key_Escape) {
-        QToolTip::hideText();
-        return true;
+    bool stop = false;
+    if (static_cast<QWidget *>(watched)->window() == &window_) {
+        const bool popupNow = QApplication::activePopupWidget() != nullptr;
+        if (shown == Shown::Popup || popupNow) {
+            // Closed on its way here, the popup had the key. Still open, it
+            // passes the key on (a menu its arrows to the menu bar).
+            stop = !popupNow;
+        } else if (shown == Shown::Tooltip && key.key() == Qt::Key_Escape) {
+            QToolTip::hideText();
+            stop = true;
+        } else {
+            stop = handler_(key);
+        }
     }
-    return handler_(key);
+    // Marked after the handler: a dialog it opens runs events of its own.
+    judged_ = event;
+    return stop;
 }
 
 } // namespace pelkora

@@ -12,8 +12,8 @@ namespace pelkora {
 
 // Lets a window see every key press before the control that has the focus.
 // The handler returns true to stop the key there. A key pressed while a
-// popup (a menu, a drop-down list, a tooltip) is shown is the popup's: the
-// handler never sees it, and Esc closes a tooltip.
+// menu or a drop-down list is open is the popup's: the handler never sees
+// it. Esc while a tooltip shows only closes the tooltip.
 class KeyPreview final : public QObject {
 public:
     using Handler = std::function<bool(QKeyEvent &)>;

@@ -86,6 +86,19 @@ TEST_F(StartUpQuitTest, EscThatClosesAPopupOnlyClosesIt)
     }
 }
 
+// The keys an open menu passes on to the menu bar still reach it.
+TEST_F(StartUpQuitTest, ArrowsInAnOpenMenuMoveAlongTheMenuBar)
+{
+    main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+    QTest::keyClick(main().windowHandle(), Qt::Key_O, Qt::AltModifier);
+    ASSERT_TRUE(testing::eventually([&] { return QApplication::activePopupWidget() == main().mnuOptions; }));
+    QTest::keyClick(main().windowHandle(), Qt::Key_Right);
+    EXPECT_TRUE(testing::eventually([&] { return QApplication::activePopupWidget() == main().mnuHelp; }));
+    QTest::keyClick(main().windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(endCount, 0);
+}
+
 TEST_F(StartUpQuitTest, EveryWayOutEndsOnce)
 {
     const std::function<void(MainWindow &)> ways[] = {
