@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/BackgroundRead.h"
+#include "ui/ScrollKeeper.h"
 
 #include <QAbstractListModel>
 #include <QListView>
@@ -72,6 +73,7 @@ private:
 
     const DirectoryReader &reader_;
     DirectoryModel model_;
+    ScrollKeeper scroll_{*this};
     BackgroundRead read_;
     // Whether the rows shown next keep the current row.
     bool keepCurrentRow_ = false;

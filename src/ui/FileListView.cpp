@@ -153,7 +153,9 @@ void FileListView::showNames(PackedNames names)
     }
     const Kept kept = readKeeps_ ? std::move(*readKeeps_) : Kept{currentItemName(), selectedNames()};
     readKeeps_.reset();
-    {
+    // Names read again for the folder shown leave the list where the user put it.
+    const bool reread = shownDirectory_ == directory_ && count() > 0;
+    const auto replace = [&] {
         const QScopedValueRollback notChosen(choosing_, false);
         model_.setNames(std::move(names));
         shownDirectory_ = directory_;
@@ -167,6 +169,12 @@ void FileListView::showNames(PackedNames names)
             selectionModel()->setCurrentIndex(model_.index(row), selectionMode() == SingleSelection
                                                                      ? QItemSelectionModel::ClearAndSelect
                                                                      : QItemSelectionModel::NoUpdate);
+    };
+    if (reread) {
+        scroll_.replaceInPlace(replace);
+    } else {
+        scroll_.forget();
+        replace();
     }
     runAfterRead();
 }

@@ -4,6 +4,7 @@
 #include "state/FilePatterns.h"
 #include "state/PackedNames.h"
 #include "ui/BackgroundRead.h"
+#include "ui/ScrollKeeper.h"
 
 #include <QAbstractListModel>
 #include <QListView>
@@ -122,6 +123,7 @@ private:
 
     const DirectoryReader &reader_;
     FileNameModel model_;
+    ScrollKeeper scroll_{*this};
     BackgroundRead read_;
     // What the read waiting keeps, when not what the list shows.
     std::optional<Kept> readKeeps_;
