@@ -12,7 +12,9 @@ SettingsStore::SettingsStore(QString filePath, FileCalls &calls) : filePath_(std
     for (const QString &key : file.allKeys()) {
         // A key with a trailing or doubled "/" is listed but has no value
         // QSettings can look up, so no written form would read back as it.
-        if (file.contains(key))
+        // "/" alone is looked up as the empty key of a line "=", whose value
+        // it then gives, so it is found, yet written it reads back as that key.
+        if (file.contains(key) && !key.endsWith(QLatin1Char('/')))
             values_.insert(key, file.value(key));
     }
     readFailed_ = file.status() == QSettings::AccessError;
