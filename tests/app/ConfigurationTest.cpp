@@ -469,6 +469,24 @@ TEST_F(OddValues, AreReadAsTheirRulesSay)
     EXPECT_EQ(settings.value(QStringLiteral("Settings/Start Minimised")), QStringLiteral("Y"));
 }
 
+class LongEditorFile : public ConfiguredStart {
+    void prepare() override
+    {
+        write(listingPath(), freshListingBytes());
+        storeSettings({{"Settings/Editor File", kEditor.toUtf8().constData()}});
+    }
+
+public:
+    const QString kEditor = QStringLiteral("/opt/editor ") + QString(40000, u'x');
+};
+
+TEST_F(LongEditorFile, IsKeptWhole)
+{
+    EXPECT_EQ(prefs().txtFileEditor->text(), kEditor);
+    program->quitProgram();
+    EXPECT_EQ(QSettings(settingsPath(), QSettings::IniFormat).value(QStringLiteral("Settings/Editor File")), kEditor);
+}
+
 struct GreyedValuesOption {
     QCheckBox *main;
     QAction *menu;
