@@ -501,7 +501,9 @@ class GreyedValues : public ConfiguredStart {
                        {"Settings/Display Executable", "2"}, {"Settings/Launch Minimise", "2"},
                        {"Settings/Exclusive Display", "2"}, {"Settings/Read Only Files", "2"},
                        {"Settings/Archive Files", "2"}, {"Settings/System Files", "2"},
-                       {"Settings/Hidden Files", "2"}});
+                       {"Settings/Hidden Files", "2"}, {"Settings/Multiple Selection", "2"}});
+        // Hidden: listed while Exclusive Display and Hidden Files are on.
+        tree.file(".a.txt");
     }
 
 protected:
@@ -541,6 +543,24 @@ TEST_F(GreyedValues, KeepThePlacesInStepAndTheMirroringWorking)
         EXPECT_FALSE(o.menu->isChecked()) << name;
         EXPECT_FALSE(state().fromPreferences) << name;
     }
+}
+
+// Only the value 1 sets these two: greyed, the single file list is in use,
+// its menu item unmarked, and a launch leaves the window as it is.
+TEST_F(GreyedValues, MultipleSelectionAndMinimiseOnLaunchActAsOff)
+{
+    EXPECT_EQ(prefs().chkMultiSelect->checkState(), Qt::PartiallyChecked);
+    EXPECT_FALSE(main().mnuMultiSelect->isChecked());
+    EXPECT_TRUE(main().fleCurrent->isVisible());
+    EXPECT_FALSE(main().fleMultipleCurrent->isVisible());
+    testing::doubleClickRow(main().fleCurrent, rowOf(main().fleCurrent, ".a.txt"));
+    ASSERT_EQ(fakes.shell.launched.size(), 1u);
+    EXPECT_FALSE(main().isMinimized());
+    // The menu item, unmarked, turns the option on.
+    main().mnuMultiSelect->trigger();
+    EXPECT_EQ(prefs().chkMultiSelect->checkState(), Qt::Checked);
+    EXPECT_TRUE(main().mnuMultiSelect->isChecked());
+    EXPECT_TRUE(main().fleMultipleCurrent->isVisible());
 }
 
 // Clicks on one place of each greyed option turn it on and off, never grey.
