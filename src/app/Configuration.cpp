@@ -42,6 +42,9 @@ Configuration::Configuration(SettingsControls controls, ProgramState &state, Ser
     : state_(state), services_(services), saveSettingsMark_(*controls.main.mnuSaveSettings),
       store_(settingsFilePath(services.config.path()), services.files), settings_(controls, state)
 {
+    // What saves killed before their rename left goes now, not only at the next save.
+    removeLeftTemporaries(state_.listingFilePath);
+    removeLeftTemporaries(store_.filePath());
 }
 
 bool Configuration::readListingFile()

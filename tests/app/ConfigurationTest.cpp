@@ -20,6 +20,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace pelkora {
@@ -295,22 +296,62 @@ TEST_F(ConfigurationTest, AnotherCopysCleanUpCannotTakeAFreshTemporaryFile)
     }
 }
 
-TEST_F(ConfigurationTest, TemporaryFilesOfAKilledSaveGoAtTheNextSave)
+// A linked file is written through to the file it leads to, beside it;
+// each file keeps its mode.
+TEST_F(ConfigurationTest, ASaveKeepsLinksAndModes)
 {
-    write(listingPath() + QStringLiteral(".k1lLed.new"), "[LISTINGS]\r\nList Co");
-    write(settingsPath() + QStringLiteral(".k1lLed.new"), "[Settings]\n");
-    write(listingPath() + QStringLiteral(".bad"), "kept");
-    // A save still running in another copy holds a lock on its file.
-    const QString running = listingPath() + QStringLiteral(".RuNnin.new");
-    write(running, "[LISTINGS]");
-    const int held = ::open(QFile::encodeName(running).constData(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const QString real = folder() + QStringLiteral("/real/listing");
+    ASSERT_TRUE(QDir().mkpath(folder() + QStringLiteral("/real")));
+    ASSERT_TRUE(QFile::rename(listingPath(), real));
+    ASSERT_EQ(::symlink("real/listing", QFile::encodeName(listingPath()).constData()), 0);
+    main().mnuSaveINIFile->trigger();
+    ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0640), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(settingsPath()).constData(), 0600), 0);
+    const std::vector<SelectionEntry> stored{{QStringLiteral("Shell"), "/bin/sh", QString(), 1}};
+    state().selectionList.append(stored[0]);
+    main().chkHighBitFilter->click();
     program->quitProgram();
-    ::close(held);
-    EXPECT_EQ(QDir(folder()).entryList({QStringLiteral("*.new")}, QDir::Files),
-              QStringList{QStringLiteral("Pelkora.ini.RuNnin.new")});
-    EXPECT_EQ(read(listingPath() + QStringLiteral(".bad")), "kept");
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_EQ(QFileInfo(listingPath()).symLinkTarget(), real);
+    EXPECT_EQ(read(real), listingBytes(stored));
+    const auto mode = [](const QString &path) {
+        struct stat status {};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0u;
+    };
+    EXPECT_EQ(mode(real), 0640u);
+    EXPECT_EQ(mode(settingsPath()), 0600u);
+    EXPECT_TRUE(read(settingsPath()).contains("High%20Bit%20Filter=1"));
+    EXPECT_EQ(QDir(folder() + QStringLiteral("/real")).entryList(QDir::Files), QStringList{QStringLiteral("listing")});
+}
+
+// At the next start, and at the next save, temporary files that killed
+// saves left go; a save still running in another copy keeps its own, and a
+// user's own files that look alike stay.
+TEST_F(ConfigurationTest, TemporaryFilesOfAKilledSaveGoAtTheNextStartAndSave)
+{
+    const QStringList own{QStringLiteral("Pelkora.conf.backup1.new"), QStringLiteral("Pelkora.conf.my-own.new"),
+                          QStringLiteral("Pelkora.ini.mine.new"), QStringLiteral("Pelkora.ini.RuNnin.new")};
+    for (const bool start : {true, false}) {
+        write(listingPath() + QStringLiteral(".k1lLed.new"), "[LISTINGS]\r\nList Co");
+        write(settingsPath() + QStringLiteral(".k1lLed.new"), "[Settings]\n");
+        write(listingPath() + QStringLiteral(".bad"), "kept");
+        write(listingPath() + QStringLiteral(".mine.new"), "mine");
+        write(settingsPath() + QStringLiteral(".my-own.new"), "mine too");
+        write(settingsPath() + QStringLiteral(".backup1.new"), "and this");
+        // A save still running in another copy holds a lock on its file.
+        const QString running = listingPath() + QStringLiteral(".RuNnin.new");
+        write(running, "[LISTINGS]");
+        const int held = ::open(QFile::encodeName(running).constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        if (start)
+            restart();
+        else
+            program->quitProgram();
+        ::close(held);
+        EXPECT_EQ(QDir(folder()).entryList({QStringLiteral("*.new")}, QDir::Files), own) << start;
+        EXPECT_EQ(read(listingPath() + QStringLiteral(".bad")), "kept") << start;
+    }
 }
 
 class TitleMonthSeven : public ConfiguredStart {
