@@ -1,13 +1,24 @@
 #include "app/SettingsStore.h"
 
+#include "platform/linux/PosixFiles.h"
 #include "state/SettingsFileFormat.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace pelkora {
 
 SettingsStore::SettingsStore(QString filePath, FileCalls &calls) : filePath_(std::move(filePath)), calls_(calls)
 {
+    // QSettings would wait for good to open a FIFO: it reads only a regular
+    // file, and anything else in its place, a dangling link too, cannot be
+    // read.
+    const QFileInfo there(filePath_);
+    if ((there.exists() || there.isSymLink()) && !RegularFile::open(QFile::encodeName(filePath_)).isOpen()) {
+        readFailed_ = true;
+        return;
+    }
     const QSettings file(filePath_, QSettings::IniFormat);
     for (const QString &key : file.allKeys()) {
         // A key with a trailing or doubled "/" is listed but has no value

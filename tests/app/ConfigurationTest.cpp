@@ -16,11 +16,14 @@
 #include <QRadioButton>
 #include <QSettings>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace pelkora {
@@ -451,6 +454,65 @@ TEST_F(UnreadableSettings, IsACorruptConfigurationAndIsKeptAside)
     EXPECT_EQ(QSettings(settingsPath(), QSettings::IniFormat).value(QStringLiteral("Settings/High Bit Filter")),
               QStringLiteral("1"));
 }
+
+// A FIFO in place of the listing file (true) or of the settings file. Opening
+// it to read would wait for a writer for good; a writer stands ready the
+// whole start, so such an open ends, and it is told of.
+class FifoInPlace : public ConfiguredStart, public ::testing::WithParamInterface<bool> {
+protected:
+    QString fifoPath() { return GetParam() ? listingPath() : settingsPath(); }
+    void prepare() override
+    {
+        if (!GetParam())
+            write(listingPath(), freshListingBytes());
+        const QByteArray fifo = QFile::encodeName(fifoPath());
+        ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+        writer_ = std::thread([this, fifo] {
+            while (!started_) {
+                const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                struct stat status {};
+                // It opens only while someone has the FIFO open to read.
+                if (fd >= 0 && ::fstat(fd, &status) == 0 && S_ISFIFO(status.st_mode))
+                    openedToRead_ = true;
+                if (fd >= 0)
+                    ::close(fd);
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+    }
+    // Whether the start opened the FIFO to read.
+    bool openedToRead()
+    {
+        started_ = true;
+        if (writer_.joinable())
+            writer_.join();
+        return openedToRead_;
+    }
+    ~FifoInPlace() override { openedToRead(); }
+
+private:
+    std::thread writer_;
+    std::atomic<bool> started_ = false;
+    std::atomic<bool> openedToRead_ = false;
+};
+
+// Not a regular file, so it cannot be read: kept aside and reported, never opened.
+TEST_P(FifoInPlace, IsUnreadableAndNeverOpened)
+{
+    EXPECT_FALSE(openedToRead());
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_TRUE(fakes.messages.shown[0].text.contains(fifoPath() + QStringLiteral(" cannot be read.")));
+    struct stat kept {};
+    ASSERT_EQ(::stat(QFile::encodeName(fifoPath() + QStringLiteral(".bad")).constData(), &kept), 0);
+    EXPECT_TRUE(S_ISFIFO(kept.st_mode));
+    main().chkHighBitFilter->click();
+    program->quitProgram();
+    EXPECT_TRUE(QFileInfo(listingPath()).isFile());
+    EXPECT_TRUE(QFileInfo(settingsPath()).isFile());
+}
+
+INSTANTIATE_TEST_SUITE_P(ListingOrSettings, FifoInPlace, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &file) { return file.param ? "Listing" : "Settings"; });
 
 TEST_F(ConfigurationTest, AFullListWithLongTextsReadsBack)
 {
