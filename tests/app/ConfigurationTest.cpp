@@ -455,6 +455,60 @@ TEST_F(UnreadableSettings, IsACorruptConfigurationAndIsKeptAside)
               QStringLiteral("1"));
 }
 
+// A configuration folder in which nothing can be made or renamed, with no
+// files yet or with a damaged listing file and stored options.
+struct UnwritableFolderCase {
+    const char *name;
+    bool damaged;
+    std::vector<QString> said;
+};
+
+void PrintTo(const UnwritableFolderCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class UnwritableFolder : public ConfiguredStart, public ::testing::WithParamInterface<UnwritableFolderCase> {
+protected:
+    void prepare() override
+    {
+        if (GetParam().damaged) {
+            write(listingPath(), "[listings]\r\nList Count=00\r\n");
+            storeSettings({{"Settings/High Bit Filter", "1"}});
+        }
+        using Call = testing::FakeFileCalls::Call;
+        fakes.files.failures = {{Call::CreateNew, "Pelkora", EACCES}, {Call::Rename, "Pelkora", EACCES}};
+    }
+};
+
+// One message, which says what could not be done and claims nothing that was not.
+TEST_P(UnwritableFolder, SaysOnceWhatCouldNotBeDone)
+{
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    const QString &text = fakes.messages.shown[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("The Configuration File is Corrupt - \r\n")));
+    for (const QString &part : GetParam().said)
+        EXPECT_TRUE(text.contains(part.arg(listingPath()))) << part.toStdString() << " in " << text.toStdString();
+    for (const char *claim : {"was kept", "was made", "were deleted"})
+        EXPECT_FALSE(text.contains(QLatin1String(claim))) << claim << " in " << text.toStdString();
+    EXPECT_TRUE(main().isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstRunOrDamaged, UnwritableFolder,
+    ::testing::Values(UnwritableFolderCase{"FirstRun",
+                                           false,
+                                           {QStringLiteral("%1 is missing. No fresh listing file could be made: %1 "
+                                                           "could not be written: Permission denied.")}},
+                      UnwritableFolderCase{"Damaged",
+                                           true,
+                                           {QStringLiteral("%1 does not hold a list the program can read. The listing "
+                                                           "file could not be kept as %1.bad: Permission denied."),
+                                            QStringLiteral("No fresh listing file could be made: %1 could not be "
+                                                           "written: Permission denied."),
+                                            QStringLiteral("The stored options could not be deleted: ")}}),
+    [](const ::testing::TestParamInfo<UnwritableFolderCase> &c) { return std::string(c.param.name); });
+
 // A FIFO in place of the listing file (true) or of the settings file. Opening
 // it to read would wait for a writer for good; a writer stands ready the
 // whole start, so such an open ends, and it is told of.
