@@ -150,33 +150,35 @@ Configuration::ResetOutcome Configuration::resetConfiguration()
 void Configuration::handleCorruptConfiguration()
 {
     QStringList said{fault_};
-    const QString listing = state_.listingFilePath;
+    const auto keptAside = [&](const QString &path, const char *kept, const char *notKept) {
+        const std::optional<QString> error = keepAside(services_.files, path);
+        said << (error ? tr(notKept).arg(path, *error) : tr(kept).arg(path));
+    };
+    const auto done = [&](const FileReplacement &result, const char *made, const char *notMade) {
+        said << (result.outcome == FileReplacement::Unchanged ? tr(notMade).arg(result.reason) : tr(made));
+    };
     // Kept aside and reset before the message, so a quit while it is open
     // saves beside the damaged file, not over it, and the message can say
     // how far each step got.
-    if (isThere(listing)) {
-        const std::optional<QString> notKept = keepAside(services_.files, listing);
-        said << (notKept ? tr("The listing file could not be kept as %1.bad: %2.").arg(listing, *notKept)
-                         : tr("The listing file was kept as %1.bad.").arg(listing));
+    if (isThere(state_.listingFilePath)) {
+        keptAside(state_.listingFilePath, QT_TR_NOOP("The listing file was kept as %1.bad."),
+                  QT_TR_NOOP("The listing file could not be kept as %1.bad: %2."));
     }
     if (store_.readFailed()) {
-        const std::optional<QString> notKept = keepAside(services_.files, store_.filePath());
-        said << (notKept ? tr("The settings file could not be kept as %1.bad: %2.").arg(store_.filePath(), *notKept)
-                         : tr("The settings file was kept as %1.bad.").arg(store_.filePath()));
+        keptAside(store_.filePath(), QT_TR_NOOP("The settings file was kept as %1.bad."),
+                  QT_TR_NOOP("The settings file could not be kept as %1.bad: %2."));
         store_.startAfresh();
     }
     const ResetOutcome reset = resetConfiguration();
-    said << (reset.listing.outcome == FileReplacement::Unchanged
-                 ? tr("No fresh listing file could be made: %1.").arg(reset.listing.reason)
-                 : tr("A fresh listing file was made."));
+    done(reset.listing, QT_TR_NOOP("A fresh listing file was made."), QT_TR_NOOP("No fresh listing file could be made: %1."));
     if (reset.options) {
-        said << (reset.options->outcome == FileReplacement::Unchanged
-                     ? tr("The stored options could not be deleted: %1.").arg(reset.options->reason)
-                     : tr("The stored options were deleted."));
+        done(*reset.options, QT_TR_NOOP("The stored options were deleted."),
+             QT_TR_NOOP("The stored options could not be deleted: %1."));
     }
     said << tr("The stored programs and options read before the fault keep their values for this run; every "
                "other option is at its first setting.");
-    services_.messages.show({tr("The Configuration File is Corrupt - ") + QStringLiteral("\r\n") + said.join(QLatin1Char(' ')),
+    services_.messages.show({tr("The Configuration File is Corrupt - ") + QStringLiteral("\r\n")
+                                 + said.join(QLatin1Char(' ')),
                              tr("Pelkora - Initialisation"), MessageIcon::Exclamation, MessageButtons::Ok});
 }
 

@@ -49,7 +49,8 @@ public:
     // Sets the path and shows it; pathChanged follows when it differs.
     void setPath(const QByteArray &path);
     void setShowHidden(bool show);
-    // Reads the subdirectories again, keeping the current row while it is listed.
+    // Reads the subdirectories again, keeping the current row while it is
+    // listed and the list where the user scrolled it.
     void refresh();
     bool showHidden() const { return showHidden_; }
     int count() const { return model_.rowCount(); }

@@ -38,7 +38,9 @@ private:
 // matching file names. It re-reads the directory whenever one of the three
 // changes, and on refresh(), in the background: a read that is not done at
 // once leaves the names of the same directory showing (none for another
-// directory) until it is, and a newer read drops an older one. A parked list
+// directory) until it is, and a newer read drops an older one. Names read
+// again for the directory shown leave the list where the user scrolled it,
+// with the same current item, selection and scroll offsets. A parked list
 // holds no names: it keeps the three, its current item and its selection by
 // name, and reads when it is shown or unparked.
 class FileListView final : public QListView {
