@@ -2,6 +2,7 @@
 #include "platform/CurrentDirectory.h"
 #include "platform/linux/LinuxServices.h"
 #include "platform/linux/TerminationSignals.h"
+#include "platform/linux/Translations.h"
 #include "platform/linux/WindowSystem.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char **argv)
     pelkora::chooseQtPlatformFromEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pelkora"));
+    pelkora::installTranslations(app);
 
     pelkora::LinuxServices platform;
     const pelkora::Services services = platform.services();

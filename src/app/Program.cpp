@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QSysInfo>
@@ -40,10 +41,10 @@ Program::~Program() = default;
 
 void Program::startUp()
 {
-    state_.platformText = QStringLiteral("%1-bit").arg(QSysInfo::WordSize);
-    state_.releaseText = QStringLiteral("Version 2.03 - Released 5th May 1996");
+    state_.platformText = QCoreApplication::translate("Program", "%1-bit").arg(QSysInfo::WordSize);
+    state_.releaseText = QCoreApplication::translate("Program", "Version 2.03 - Released 5th May 1996");
     main_->move(0, 0);
-    state_.titleText = QStringLiteral("Pelkora");
+    state_.titleText = QCoreApplication::translate("Program", "Pelkora");
 
     preferences_ = new PreferencesWindow(services_.shell.defaultTextEditor(), main_.get());
     options_ = std::make_unique<WindowOptions>(*main_, *preferences_);
@@ -84,8 +85,11 @@ void Program::startUp()
     });
     fileOperations_ = std::make_unique<FileOperations>(
         FileOperationControls{main_.get(), main_->mnuDeleteFile, main_->mnuReName, main_->mnuNewFile,
-                              main_->fleCurrent, main_->fleMultipleCurrent},
-        state_, *options_, services_.messages, services_.help, [this] { browser_->activeFileList()->refresh(); });
+                              main_->lblDeleteNote, main_->fleCurrent, main_->fleMultipleCurrent},
+        state_, *options_, services_.messages, services_.help, services_.trash,
+        [this] { browser_->activeFileList()->refresh(); });
+    QObject::connect(preferences_->chkMoveToTrash, &QCheckBox::stateChanged, fileOperations_.get(),
+                     &FileOperations::showDeleteNote);
     connectMainWindow();
     state_.fromPreferences = false;
     clockTick();

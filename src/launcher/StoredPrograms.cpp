@@ -9,6 +9,7 @@
 #include "platform/ShellLauncher.h"
 #include "state/Paths.h"
 #include "state/ProgramState.h"
+#include "ui/FileDrops.h"
 #include "ui/FileListView.h"
 #include "ui/FocusChoosesNoItem.h"
 #include "ui/PathPanel.h"
@@ -31,6 +32,7 @@ StoredPrograms::StoredPrograms(Parts parts) : parts_(parts)
             click();
     });
     keepFocusFromChoosing(*list);
+    acceptFileDrops(*list, [this](const std::vector<QByteArray> &paths) { addDropped(paths); });
 }
 
 SelectionList &StoredPrograms::entries()
@@ -49,8 +51,8 @@ void StoredPrograms::click()
 
 void StoredPrograms::showFullMessage()
 {
-    parts_.messages.show({QStringLiteral("Maximum Number of Applications\n\r    have already been entered"),
-                          QStringLiteral("Pelkora"), MessageIcon::None, MessageButtons::Ok});
+    parts_.messages.show({tr("Maximum Number of Applications\n\r    have already been entered"),
+                          tr("Pelkora"), MessageIcon::None, MessageButtons::Ok});
 }
 
 void StoredPrograms::add()
@@ -81,6 +83,17 @@ void StoredPrograms::add()
     }
 }
 
+void StoredPrograms::addDropped(const std::vector<QByteArray> &paths)
+{
+    for (const QByteArray &path : paths) {
+        if (entries().isFull()) {
+            showFullMessage();
+            return;
+        }
+        append(path);
+    }
+}
+
 void StoredPrograms::append(const QByteArray &path)
 {
     if (path.isEmpty())
@@ -89,9 +102,9 @@ void StoredPrograms::append(const QByteArray &path)
     // read back.
     if (!isStorablePath(path)) {
         parts_.steps.showExclamation(
-            QStringLiteral("This path cannot be stored because it contains a double quote or a line break:\n\r%1")
+            tr("This path cannot be stored because it contains a double quote or a line break:\n\r%1")
                 .arg(displayPath(path)),
-            kLauncherTitle);
+            launcherTitle());
         return;
     }
     entries().append({displayPath(path), path, QString(), 0});
@@ -148,7 +161,7 @@ void StoredPrograms::launchEntry(int index)
 {
     const LaunchSteps &steps = parts_.steps;
     const auto fail = [&steps] {
-        steps.showExclamation(kExecuteFailure, kExecutionTitle);
+        steps.showExclamation(executeFailure(), executionTitle());
         steps.restoreMainWindow();
     };
     SelectionEntry entry = entries().at(index);

@@ -1,6 +1,7 @@
 #include "platform/linux/QtMessageBoxes.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace pelkora {
@@ -17,16 +18,17 @@ QString QtMessageBoxes::displayText(const QString &text)
 MessageAnswer QtMessageBoxes::show(const MessageRequest &request)
 {
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(request.title.isEmpty() ? QStringLiteral("Pelkora") : request.title);
+    box.setWindowTitle(request.title.isEmpty() ? QCoreApplication::translate("MessageBoxes", "Pelkora")
+                                               : request.title);
     box.setText(displayText(request.text));
     switch (request.icon) {
     case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
     case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
     case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     }
-    if (request.buttons == MessageButtons::YesNo) {
+    if (request.buttons != MessageButtons::Ok) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(request.buttons == MessageButtons::YesNo ? QMessageBox::Yes : QMessageBox::No);
         return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
     }
     box.setStandardButtons(QMessageBox::Ok);
