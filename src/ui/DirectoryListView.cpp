@@ -165,17 +165,11 @@ void DirectoryListView::showRows(const PackedNames &subdirectories)
         if (rows[i].path == keptPath)
             currentRow = int(i);
     }
-    const auto replace = [&] {
+    // Rows read again for the path shown leave the list where the user put it.
+    scroll_.replaceRows(keepCurrentRow_, [&] {
         model_.setRows(std::move(rows));
         setCurrentIndex(model_.index(currentRow));
-    };
-    // Rows read again for the path shown leave the list where the user put it.
-    if (keepCurrentRow_) {
-        scroll_.replaceInPlace(replace);
-    } else {
-        scroll_.forget();
-        replace();
-    }
+    });
 }
 
 } // namespace pelkora

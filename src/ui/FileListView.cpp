@@ -164,8 +164,7 @@ void FileListView::showNames(PackedNames names)
     const Kept kept = readKeeps_ ? std::move(*readKeeps_) : Kept{currentItemName(), selectedNames()};
     readKeeps_.reset();
     // Names read again for the folder shown leave the list where the user put it.
-    const bool reread = shownDirectory_ == directory_ && count() > 0;
-    const auto replace = [&] {
+    scroll_.replaceRows(shownDirectory_ == directory_ && count() > 0, [&] {
         const QScopedValueRollback notChosen(choosing_, false);
         model_.setNames(std::move(names));
         shownDirectory_ = directory_;
@@ -179,13 +178,7 @@ void FileListView::showNames(PackedNames names)
             selectionModel()->setCurrentIndex(model_.index(row), selectionMode() == SingleSelection
                                                                      ? QItemSelectionModel::ClearAndSelect
                                                                      : QItemSelectionModel::NoUpdate);
-    };
-    if (reread) {
-        scroll_.replaceInPlace(replace);
-    } else {
-        scroll_.forget();
-        replace();
-    }
+    });
     runAfterRead();
 }
 

@@ -18,8 +18,13 @@ ScrollKeeper::ScrollKeeper(QAbstractItemView &view) : QObject(&view), view_(view
     view_.viewport()->installEventFilter(this);
 }
 
-void ScrollKeeper::replaceInPlace(const std::function<void()> &replace)
+void ScrollKeeper::replaceRows(bool readAgain, const std::function<void()> &replace)
 {
+    if (!readAgain) {
+        wanted_.reset();
+        replace();
+        return;
+    }
     const QPoint offsets(view_.horizontalScrollBar()->value(), view_.verticalScrollBar()->value());
     const bool autoScroll = view_.hasAutoScroll();
     view_.setAutoScroll(false);

@@ -22,11 +22,10 @@ class ScrollKeeper final : public QObject {
 public:
     explicit ScrollKeeper(QAbstractItemView &view);
 
-    // Runs replace, which resets the rows and makes a row current again,
-    // and leaves the view's offsets as they were.
-    void replaceInPlace(const std::function<void()> &replace);
-    // Rows of another folder start at their top: no offsets are put back.
-    void forget() { wanted_.reset(); }
+    // Runs replace, which resets the rows and makes a row current again.
+    // Rows read again keep the view's offsets as they were; rows of another
+    // folder start where Qt puts them, and no offsets are put back.
+    void replaceRows(bool readAgain, const std::function<void()> &replace);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
