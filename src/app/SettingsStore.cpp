@@ -12,10 +12,8 @@ namespace pelkora {
 SettingsStore::SettingsStore(QString filePath, FileCalls &calls) : filePath_(std::move(filePath)), calls_(calls)
 {
     // QSettings would wait for good to open a FIFO: it reads only a regular
-    // file, and anything else in its place, a dangling link too, cannot be
-    // read.
-    const QFileInfo there(filePath_);
-    if ((there.exists() || there.isSymLink()) && !RegularFile::open(QFile::encodeName(filePath_)).isOpen()) {
+    // file, and anything else in its place cannot be read.
+    if (QFileInfo::exists(filePath_) && !RegularFile::open(QFile::encodeName(filePath_)).isOpen()) {
         readFailed_ = true;
         return;
     }
