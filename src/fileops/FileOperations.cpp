@@ -84,6 +84,8 @@ void FileOperations::deleteOne(const QByteArray &path, bool toTrash)
 
 void FileOperations::showDeleteFailure()
 {
+    // "Deleteion" is how this box has always been titled, apart from the
+    // question's "Deletion": users and scripts know it by that title.
     messages_.show({tr("Unable to Delete the Selected File"), tr("Pelkora - File Deleteion"), MessageIcon::Exclamation,
                     MessageButtons::Ok});
 }
