@@ -12,6 +12,7 @@ namespace pelkora {
 
 class Configuration;
 class Browser;
+class CommandQueue;
 struct FileTypesDialogPlaces;
 class OptionBindings;
 class OptionMirroring;
@@ -63,6 +64,8 @@ private:
     QByteArray startDirectory_;
     std::function<void()> endProgram_;
     ProgramState state_;
+    // The order of the commands, and their disk steps off the window's thread.
+    std::unique_ptr<CommandQueue> commands_;
     std::unique_ptr<MainWindow> main_;
     PreferencesWindow *preferences_ = nullptr;  // a child of the main window, which owns it
     std::unique_ptr<WindowOptions> options_;
