@@ -3,17 +3,7 @@
 # holds the calls under it while a flag file exists) take only a few of the
 # reading threads: the folder above, on the same disk, still lists.
 source "$(dirname "$0")/lib.sh"
-SHIM=${2:?usage: $0 PATH-TO-PELKORA PATH-TO-HANG-SHIM}
-HUNG="$WORK/home/hung"
-export PELKORA_HANG_FOLDER="$HUNG" PELKORA_HANG_FLAG="$WORK/hang"
-
-# As lib.sh starts it, but in the folder that hangs, with the shim.
-launch_pelkora() {
-  export HOME="$WORK/home"
-  unset XDG_CONFIG_HOME XDG_RUNTIME_DIR QT_QPA_PLATFORM
-  (cd "$HUNG" && LD_PRELOAD="$SHIM" exec "$PELKORA") >"$WORK/pelkora.log" 2>&1 &
-  APPPID=$!
-}
+source "$(dirname "$0")/hang-lib.sh"
 
 start_x
 mkdir -p "$HUNG"
@@ -24,14 +14,10 @@ printf 'above\n' >"$WORK/home/above.txt"
 start_pelkora
 
 choose_first_file
-touch "$PELKORA_HANG_FLAG"
+hang
 # Each file chosen in turn starts a preview that hangs.
 xdotool key --clearmodifiers --delay 60 $(printf 'Down %.0s' $(seq 41))
-for _ in $(seq 100); do
-  [[ -e "$PELKORA_HANG_FLAG.held" ]] && break
-  sleep 0.1
-done
-[[ -e "$PELKORA_HANG_FLAG.held" ]] || fail "no preview reached the disk"
+wait_until_held "the previews"
 
 # Up to the folder above from the directory list: its last row is the
 # folder shown, the one before it the folder above.

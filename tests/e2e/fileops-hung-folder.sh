@@ -5,32 +5,7 @@
 # delete applies once the disk answers, and SIGTERM during the hung rename
 # ends the program within 2 s, the rename never made.
 source "$(dirname "$0")/lib.sh"
-SHIM=${2:?usage: $0 PATH-TO-PELKORA PATH-TO-HANG-SHIM}
-HUNG="$WORK/home/hung"
-export PELKORA_HANG_FOLDER="$HUNG" PELKORA_HANG_FLAG="$WORK/hang"
-
-# As lib.sh starts it, but in the folder that hangs, with the shim.
-launch_pelkora() {
-  export HOME="$WORK/home"
-  unset XDG_CONFIG_HOME XDG_RUNTIME_DIR QT_QPA_PLATFORM
-  (cd "$HUNG" && LD_PRELOAD="$SHIM" exec "$PELKORA") >"$WORK/pelkora.log" 2>&1 &
-  APPPID=$!
-}
-
-# hang: from now on the calls under the folder wait.
-hang() {
-  rm -f "$PELKORA_HANG_FLAG.held"
-  touch "$PELKORA_HANG_FLAG"
-}
-
-# wait_until_held WHAT: waits until a call of the program hangs.
-wait_until_held() {
-  for _ in $(seq 100); do
-    [[ -e "$PELKORA_HANG_FLAG.held" ]] && return 0
-    sleep 0.1
-  done
-  fail "$1 never reached the disk"
-}
+source "$(dirname "$0")/hang-lib.sh"
 
 # caption_ticks WHAT: the caption, a clock with seconds, changes.
 caption_ticks() {
