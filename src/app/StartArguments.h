@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace pelkora {
+
+// What the command line asks for: `pelkora [FOLDER | FILE]`, or one of the
+// usual --help and --version.
+struct StartArguments {
+    enum class Action { Run, Help, Version, BadUsage };
+    Action action = Action::Run;
+    // The folder or file to open, as given; empty for the working directory.
+    QByteArray path;
+};
+
+// The arguments after the program's name. "--" ends the options, so a path
+// may start with "-"; an unknown option or a second path is bad usage.
+StartArguments parseStartArguments(const QList<QByteArray> &arguments);
+
+// The exit statuses the command line documents.
+namespace ExitStatus {
+inline constexpr int Success = 0;
+inline constexpr int CannotOpen = 1;  // a missing path, no display
+inline constexpr int BadUsage = 2;
+} // namespace ExitStatus
+
+QString usageText();
+// "Pelkora" and the project's version.
+QString versionText();
+
+} // namespace pelkora
