@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/HandOver.h"
 #include "platform/Services.h"
 #include "state/ProgramState.h"
 
@@ -7,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace pelkora {
 
@@ -22,6 +24,8 @@ class FileOperations;
 class HelpAndAbout;
 class Launcher;
 class KeyPreview;
+class LaterStarts;
+class SessionChannel;
 class MainWindow;
 class PreferencesWindow;
 class WindowOptions;
@@ -32,7 +36,9 @@ class Program {
 public:
     // endProgram is run once, by quitProgram; it ends the process and does
     // not return.
-    Program(Services services, QByteArray startDirectory, std::function<void()> endProgram);
+    // startChoice names a file of the start directory to choose and show.
+    Program(Services services, QByteArray startDirectory, std::function<void()> endProgram,
+            QByteArray startChoice = {});
     ~Program();
 
     // Runs the start-up steps and shows the main window.
@@ -40,6 +46,9 @@ public:
     // Saves when asked to, then ends the program (it does not return).
     void quitProgram();
     void clockTick();
+    // Later starts' folders reach this window from now on (before startUp
+    // too: they wait until the window is shown).
+    void listenForLaterStarts(SessionChannel &channel);
 
     MainWindow &mainWindow() { return *main_; }
     PreferencesWindow &preferences() { return *preferences_; }
@@ -61,6 +70,7 @@ private:
 
     Services services_;
     QByteArray startDirectory_;
+    QByteArray startChoice_;
     std::function<void()> endProgram_;
     ProgramState state_;
     std::unique_ptr<MainWindow> main_;
@@ -77,6 +87,8 @@ private:
     std::unique_ptr<Configuration> configuration_;
     std::unique_ptr<FileOperations> fileOperations_;
     std::unique_ptr<KeyPreview> keyPreview_;
+    std::unique_ptr<LaterStarts> laterStarts_;
+    std::optional<HandOver> earlyHandOver_;  // came during the start-up
     bool ended_ = false;
 };
 

@@ -1,5 +1,8 @@
 #include "app/StartArguments.h"
 
+#include "platform/linux/FileStatus.h"
+#include "state/Paths.h"
+
 #include <QCoreApplication>
 
 namespace pelkora {
@@ -25,6 +28,51 @@ StartArguments parseStartArguments(const QList<QByteArray> &arguments)
         havePath = true;
     }
     return parsed;
+}
+
+namespace {
+
+void print(std::FILE *to, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), to);
+    std::fflush(to);
+}
+
+} // namespace
+
+std::variant<int, StartPlace> startPlaceOrExit(const QList<QByteArray> &arguments,
+                                               const QByteArray &workingDirectory, std::FILE *out, std::FILE *err)
+{
+    const StartArguments parsed = parseStartArguments(arguments);
+    switch (parsed.action) {
+    case StartArguments::Action::Help:
+        print(out, usageText());
+        return ExitStatus::Success;
+    case StartArguments::Action::Version:
+        print(out, versionText() + QLatin1Char('\n'));
+        return ExitStatus::Success;
+    case StartArguments::Action::BadUsage:
+        print(err, usageText());
+        return ExitStatus::BadUsage;
+    case StartArguments::Action::Run:
+        break;
+    }
+    if (parsed.path.isEmpty())
+        return StartPlace{workingDirectory, {}};
+    const QByteArray path = absoluteCleanPath(parsed.path, workingDirectory);
+    const std::optional<FileStatus> status = fileStatus(path);
+    if (!status) {
+        // The name as it was given.
+        print(err, QCoreApplication::translate("StartArguments", "pelkora: cannot open '%1': No such file or directory")
+                           .arg(QString::fromLocal8Bit(parsed.path))
+                       + QLatin1Char('\n'));
+        return ExitStatus::CannotOpen;
+    }
+    if (status->type == FileType::Directory)
+        return StartPlace{path, {}};
+    const qsizetype slash = path.lastIndexOf('/');
+    return StartPlace{parentPath(path), path.mid(slash + 1)};
 }
 
 QString usageText()

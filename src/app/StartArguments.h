@@ -4,6 +4,9 @@
 #include <QList>
 #include <QString>
 
+#include <cstdio>
+#include <variant>
+
 namespace pelkora {
 
 // What the command line asks for: `pelkora [FOLDER | FILE]`, or one of the
@@ -25,6 +28,18 @@ inline constexpr int Success = 0;
 inline constexpr int CannotOpen = 1;  // a missing path, no display
 inline constexpr int BadUsage = 2;
 } // namespace ExitStatus
+
+// Where the window starts: the folder to open, and the file to choose there.
+struct StartPlace {
+    QByteArray folder;
+    QByteArray chosenName;
+};
+
+// What the command line asks for, before any window: help, the version and
+// bad usage are printed, a path that is not there is reported, and each
+// ends with its exit status; otherwise the place the window starts at.
+std::variant<int, StartPlace> startPlaceOrExit(const QList<QByteArray> &arguments,
+                                               const QByteArray &workingDirectory, std::FILE *out, std::FILE *err);
 
 QString usageText();
 // "Pelkora" and the project's version.

@@ -196,6 +196,17 @@ QByteArray FileListView::name(int row) const
     return row >= 0 && row < count() ? model_.name(row) : QByteArray();
 }
 
+bool FileListView::chooseName(const QByteArray &name)
+{
+    const int row = model_.rowOf(name);
+    if (row < 0)
+        return false;
+    const QScopedValueRollback notChosen(choosing_, false);
+    selectionModel()->setCurrentIndex(model_.index(row), QItemSelectionModel::ClearAndSelect);
+    scrollTo(model_.index(row));
+    return true;
+}
+
 QByteArray FileListView::currentItemName() const
 {
     return name(currentIndex().row());

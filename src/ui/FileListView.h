@@ -86,6 +86,9 @@ public:
     QByteArray name(int row) const;
     // The current item's name; empty when there is none.
     QByteArray currentItemName() const;
+    // Makes the named file the current item, selected alone, as a click
+    // would but without the click; false when it is not listed.
+    bool chooseName(const QByteArray &name);
     // The selected names in list order (extended selection).
     std::vector<QByteArray> selectedNames() const;
 

@@ -190,7 +190,7 @@ private:
         const ssize_t n = ::recv(fd_, bytes, sizeof bytes, 0);
         if (n < 0 && (errno == EINTR || errno == EAGAIN))
             return;
-        if (n <= 0 || received_.size() + n > HandOverFrame::kMaxBytes)
+        if (n <= 0)
             return end();
         received_.append(bytes, n);
         HandOver handOver;
