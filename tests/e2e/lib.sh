@@ -11,7 +11,7 @@ cleanup() {
   for pid in $APPPID $WMPID $XPID; do
     stop_process "$pid"
   done
-  rm -rf "$WORK"
+  [[ -n ${KEEP:-} ]] || rm -rf "$WORK"
 }
 
 # Ends one process this test started, by its id: TERM, then KILL if it
@@ -87,7 +87,11 @@ window_manager_running() {
 launch_pelkora() {
   export HOME="$WORK/home"
   mkdir -p "$HOME"
-  unset XDG_CONFIG_HOME XDG_RUNTIME_DIR QT_QPA_PLATFORM
+  unset XDG_CONFIG_HOME QT_QPA_PLATFORM
+  # A runtime folder of the test's own: the hand-over socket of one window
+  # per display lives there.
+  export XDG_RUNTIME_DIR="$WORK/xdg-runtime"
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
   (cd "$HOME" && exec "$PELKORA") >"$WORK/pelkora.log" 2>&1 &
   APPPID=$!
 }
@@ -97,7 +101,8 @@ start_pelkora() {
   launch_pelkora
   WINDOW=
   for _ in $(seq 300); do
-    WINDOW=$(xdotool search --onlyvisible --pid "$APPPID" --name '^Pelkora' 2>/dev/null | head -n1 || true)
+    # This start's own window (--all: its process and its caption), not another copy's.
+    WINDOW=$(xdotool search --all --onlyvisible --pid "$APPPID" --name '^Pelkora' 2>/dev/null | head -n1 || true)
     [[ -n "$WINDOW" ]] && break
     sleep 0.1
   done
