@@ -225,6 +225,11 @@ std::vector<QByteArray> FileListView::selectedNames() const
 
 void FileListView::keyPressEvent(QKeyEvent *event)
 {
+    // Return opens the current file as a left double-click does.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid()) {
+        emit itemDoubleClicked();
+        return;
+    }
     // Each input handler runs as the user's choice.
     const QScopedValueRollback choice(choosing_, true);
     QListView::keyPressEvent(event);

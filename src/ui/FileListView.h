@@ -96,7 +96,7 @@ signals:
     // A click on an item, or a move of the current item with the keyboard.
     // Focus changes, showing the list and re-reads are never clicks.
     void itemClicked();
-    // A left-button double-click on an item.
+    // A left-button double-click on an item, or Return on the current one.
     void itemDoubleClicked();
     void rightButtonPressed();
 
