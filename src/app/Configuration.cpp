@@ -7,6 +7,7 @@
 #include "platform/linux/DurableFile.h"
 #include "platform/linux/PosixFiles.h"
 #include "state/ListingFormat.h"
+#include "state/ListingMerge.h"
 #include "state/ProgramState.h"
 
 #include <QAction>
@@ -59,6 +60,7 @@ bool Configuration::readListingFile()
         fault_ = QStringLiteral("%1 cannot be read.").arg(path);
         return false;
     }
+    seenListing_ = bytes;
     const bool whole = readListing(bytes, state_.selectionList);
     if (!whole)
         fault_ = QStringLiteral("%1 does not hold a list the program can read.").arg(path);
@@ -83,6 +85,7 @@ void Configuration::saveAllSettings()
 {
     if (!saveSettingsMark_.isChecked())
         return;
+    keepWhatAnotherCopySaved();
     const QByteArray listing = listingBytes(state_.selectionList.entries());
     if (listing.size() > kMaxListingBytes) {
         return reportSaveFailure(QStringLiteral("The stored programs need more than the %1 MiB a listing file may "
@@ -96,6 +99,7 @@ void Configuration::saveAllSettings()
                                  + QStringLiteral(". Nothing was saved; the stored programs and the options keep "
                                                   "what was saved before."));
     }
+    seenListing_ = listing;
     settings_.save(store_);
     const FileReplacement options = store_.commit();
     if (programs.outcome == FileReplacement::Replaced && options.outcome == FileReplacement::Replaced)
@@ -116,6 +120,26 @@ void Configuration::saveAllSettings()
                       + saved(QStringLiteral("options"), options));
 }
 
+void Configuration::keepWhatAnotherCopySaved()
+{
+    QByteArray now;
+    RegularFile file = RegularFile::open(QFile::encodeName(state_.listingFilePath));
+    if (!file.isOpen() || !file.readAll(now, kMaxListingBytes) || now == seenListing_)
+        return;
+    // A file another copy left that cannot be read adds nothing.
+    SelectionList onDisk;
+    if (!readListing(now, onDisk))
+        return;
+    SelectionList seen;
+    readListing(seenListing_, seen);
+    SelectionList &list = state_.selectionList;
+    std::vector<SelectionEntry> merged = mergeListing(list.entries(), seen.entries(), onDisk.entries());
+    if (merged == list.entries())
+        return;
+    list.setEntries(std::move(merged));
+    list.sortByLaunchCount();
+}
+
 void Configuration::reportSaveFailure(const QString &what)
 {
     services_.messages.show({QStringLiteral("Unable to Save the Settings - ") + QStringLiteral("\r\n") + what,
@@ -124,7 +148,8 @@ void Configuration::reportSaveFailure(const QString &what)
 
 void Configuration::resetConfiguration()
 {
-    replaceFile(services_.files, state_.listingFilePath, freshListingBytes());
+    if (replaceFile(services_.files, state_.listingFilePath, freshListingBytes()).outcome != FileReplacement::Unchanged)
+        seenListing_ = freshListingBytes();
     settings_.clear(store_);
     store_.commit();
 }

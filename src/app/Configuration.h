@@ -36,6 +36,9 @@ public:
     static QString settingsFilePath(const QString &folder);
 
 private:
+    // Where another copy saved since this one read or wrote the listing
+    // file, the stored programs take in what it added.
+    void keepWhatAnotherCopySaved();
     // "Unable to Save the Settings - " and what was saved and what was not.
     void reportSaveFailure(const QString &what);
 
@@ -45,6 +48,7 @@ private:
     SettingsStore store_;
     StoredSettings settings_;
     QString fault_;  // what the last failed read found, for the message
+    QByteArray seenListing_;  // the listing file as this copy last read or wrote it
 };
 
 } // namespace pelkora
