@@ -8,6 +8,8 @@
 #include <atomic>
 #include <cstring>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
@@ -178,6 +180,40 @@ TEST(LocalSessionChannel, WhatIsNoWholeMessageIsClosedAndNothingArrives)
     // The channel still takes a good message.
     LaterStart later(path, {"/after", ""});
     EXPECT_EQ(later.result(), Start::HandedOver);
+}
+
+TEST(LocalSessionChannelPeers, AnotherUsersStartIsClosedUnanswered)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "only root can start a process as another user";
+    const testing::TempTree tree;
+    const QByteArray path = tree.path("pelkora.socket");
+    Listener running(path);
+    // Only the peer check stands in the way: the folder and socket are open to all.
+    ASSERT_EQ(::chmod(tree.path().constData(), 0755), 0);
+    ASSERT_EQ(::chmod(path.constData(), 0777), 0);
+    const QByteArray message = encodeHandOver({"/from/another/user", ""}).value();
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Exit 0: closed unanswered; 1: answered; 2: not reached.
+        if (::setuid(65534) != 0)
+            ::_exit(2);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
+            ::_exit(2);
+        [[maybe_unused]] const ssize_t sent = ::send(fd, message.constData(), size_t(message.size()), MSG_NOSIGNAL);
+        char answer = 0;
+        ::_exit(::recv(fd, &answer, 1, 0) == 1 ? 1 : 0);
+    }
+    ASSERT_GT(child, 0);
+    int status = -1;
+    EXPECT_TRUE(eventually([&] { return ::waitpid(child, &status, WNOHANG) == child; }));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(running.arrived.empty());
 }
 
 } // namespace
