@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <atomic>
 #include <cstring>
 #include <sys/socket.h>
@@ -162,6 +164,13 @@ bool closedUnanswered(const QByteArray &path, const QByteArray &bytes)
     return got <= 0;
 }
 
+class LocalSessionChannelLimits : public ::testing::Test {
+protected:
+    const testing::TempTree tree;
+    const QByteArray path = tree.path("pelkora.socket");
+    Listener running{path};
+};
+
 TEST(LocalSessionChannel, WhatIsNoWholeMessageIsClosedAndNothingArrives)
 {
     const testing::TempTree tree;
@@ -180,6 +189,38 @@ TEST(LocalSessionChannel, WhatIsNoWholeMessageIsClosedAndNothingArrives)
     // The channel still takes a good message.
     LaterStart later(path, {"/after", ""});
     EXPECT_EQ(later.result(), Start::HandedOver);
+}
+
+int connectTo(const QByteArray &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    EXPECT_EQ(::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+    return fd;
+}
+
+bool closedByTheChannel(int fd)
+{
+    char byte = 0;
+    return ::recv(fd, &byte, 1, MSG_DONTWAIT) == 0;
+}
+
+TEST_F(LocalSessionChannelLimits, ConnectionsPastTheLimitAreClosedAtOnce)
+{
+    std::vector<int> open;
+    for (int i = 0; i < LocalSessionChannel::kMaxConnections; ++i)
+        open.push_back(connectTo(path));
+    // Let the channel take them before the one too many comes.
+    QTest::qWait(100);
+    const int extra = connectTo(path);
+    EXPECT_TRUE(eventually([&] { return closedByTheChannel(extra); }));
+    for (const int fd : open)
+        EXPECT_FALSE(closedByTheChannel(fd));
+    for (const int fd : open)
+        ::close(fd);
+    ::close(extra);
 }
 
 TEST(LocalSessionChannelPeers, AnotherUsersStartIsClosedUnanswered)
