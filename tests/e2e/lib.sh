@@ -11,7 +11,7 @@ cleanup() {
   for pid in $APPPID $WMPID $XPID; do
     stop_process "$pid"
   done
-  [[ -n ${KEEP:-} ]] || rm -rf "$WORK"
+  rm -rf "$WORK"
 }
 
 # Ends one process this test started, by its id: TERM, then KILL if it

@@ -6,7 +6,7 @@ source "$(dirname "$0")/lib.sh"
 start_x
 start_pelkora
 hung=$APPPID
-trap 'kill -CONT "$hung" 2>/dev/null; stop_process "$hung"; cleanup' EXIT
+trap 'kill -CONT "$hung" 2>/dev/null || true; stop_process "$hung"; cleanup' EXIT
 kill -STOP "$hung"
 
 start_pelkora
