@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libglib2.0-dev libxcb1-dev libxcb-damage0-dev shared-mime-info
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

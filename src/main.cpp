@@ -4,6 +4,7 @@
 #include "platform/linux/LocalSessionChannel.h"
 #include "platform/linux/PosixCurrentDirectory.h"
 #include "platform/linux/TerminationSignals.h"
+#include "platform/linux/Translations.h"
 #include "platform/linux/WindowSystem.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ int main(int argc, char **argv)
     pelkora::chooseQtPlatformFromEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pelkora"));
+    pelkora::installTranslations(app);
 
     pelkora::LinuxServices platform;
     const pelkora::Services services = platform.services();

@@ -43,7 +43,7 @@ AboutBox::AboutBox(const ProgramState &state, QWidget *parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Pelkora"));
+    setWindowTitle(tr("About Pelkora"));
     setFont(programFont(true));
     setFixedSize(twipsToPixels(kClientWidthTwips), twipsToPixels(kClientHeightTwips));
 
@@ -53,7 +53,7 @@ AboutBox::AboutBox(const ProgramState &state, QWidget *parent)
     imgRocket->setPixmap(programIcon().pixmap(64));
     placeInTwips(imgRocket, 300, 300, 735, 855);
 
-    lblTitle = label("lblTitle", QStringLiteral("Pelkora"), this, 1620, 180, 1935, 315);
+    lblTitle = label("lblTitle", tr("Pelkora"), this, 1620, 180, 1935, 315);
     lblTitle->setFont(serifFont(13.5));
     lblPlatform = label("lblPlatform", state.platformText, this, 3720, 180, 975, 315);
     lblPlatform->setFont(serifFont(14.25));
@@ -61,7 +61,7 @@ AboutBox::AboutBox(const ProgramState &state, QWidget *parent)
     lblUser = label("lblUser", state.ownerName, this, 0, 1440, 6315, 195);
     lblCompany = label("lblCompany", state.organisationName, this, 0, 1680, 6315, 195);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     placeInTwips(cmdOK, 5040, 600, 975, 495);
     setDialogButtons(*this, *cmdOK, nullptr);

@@ -57,13 +57,13 @@ bool Configuration::readListingFile()
     QByteArray bytes;
     RegularFile file = RegularFile::open(QFile::encodeName(path));
     if (!file.isOpen() || !file.readAll(bytes, kMaxListingBytes)) {
-        fault_ = QStringLiteral("%1 cannot be read.").arg(path);
+        fault_ = tr("%1 cannot be read.").arg(path);
         return false;
     }
     seenListing_ = bytes;
     const bool whole = readListing(bytes, state_.selectionList);
     if (!whole)
-        fault_ = QStringLiteral("%1 does not hold a list the program can read.").arg(path);
+        fault_ = tr("%1 does not hold a list the program can read.").arg(path);
     return whole;
 }
 
@@ -72,12 +72,12 @@ bool Configuration::loadSettings()
     // Options that cannot be read must not be replaced by the first settings
     // at the next save.
     if (store_.readFailed()) {
-        fault_ = QStringLiteral("%1 cannot be read.").arg(store_.filePath());
+        fault_ = tr("%1 cannot be read.").arg(store_.filePath());
         return false;
     }
     const std::optional<QString> failed = settings_.load(store_);
     if (failed)
-        fault_ = QStringLiteral("The stored value of \"%1\" cannot be used.").arg(*failed);
+        fault_ = tr("The stored value of \"%1\" cannot be used.").arg(*failed);
     return !failed;
 }
 
@@ -88,16 +88,16 @@ void Configuration::saveAllSettings()
     keepWhatAnotherCopySaved();
     const QByteArray listing = listingBytes(state_.selectionList.entries());
     if (listing.size() > kMaxListingBytes) {
-        return reportSaveFailure(QStringLiteral("The stored programs need more than the %1 MiB a listing file may "
-                                                "hold. Nothing was saved; the stored programs and the options keep "
-                                                "what was saved before.")
+        return reportSaveFailure(tr("The stored programs need more than the %1 MiB a listing file may "
+                                    "hold. Nothing was saved; the stored programs and the options keep "
+                                    "what was saved before.")
                                      .arg(kMaxListingBytes >> 20));
     }
     const FileReplacement programs = replaceFile(services_.files, state_.listingFilePath, listing);
     if (programs.outcome == FileReplacement::Unchanged) {
         return reportSaveFailure(programs.reason
-                                 + QStringLiteral(". Nothing was saved; the stored programs and the options keep "
-                                                  "what was saved before."));
+                                 + tr(". Nothing was saved; the stored programs and the options keep "
+                                      "what was saved before."));
     }
     seenListing_ = listing;
     settings_.save(store_);
@@ -107,17 +107,16 @@ void Configuration::saveAllSettings()
     const auto saved = [](const QString &what, const FileReplacement &result) {
         switch (result.outcome) {
         case FileReplacement::Replaced:
-            return QStringLiteral("The %1 were saved.").arg(what);
+            return tr("The %1 were saved.").arg(what);
         case FileReplacement::ReplacedNotDurable:
-            return QStringLiteral("The %1 were saved, but %2: they may be lost if the computer stops now.")
+            return tr("The %1 were saved, but %2: they may be lost if the computer stops now.")
                 .arg(what, result.reason);
         case FileReplacement::Unchanged:
             break;
         }
-        return QStringLiteral("The %1 were not saved (%2) and keep what was saved before.").arg(what, result.reason);
+        return tr("The %1 were not saved (%2) and keep what was saved before.").arg(what, result.reason);
     };
-    reportSaveFailure(saved(QStringLiteral("stored programs"), programs) + QLatin1Char(' ')
-                      + saved(QStringLiteral("options"), options));
+    reportSaveFailure(saved(tr("stored programs"), programs) + QLatin1Char(' ') + saved(tr("options"), options));
 }
 
 void Configuration::keepWhatAnotherCopySaved()
@@ -142,8 +141,8 @@ void Configuration::keepWhatAnotherCopySaved()
 
 void Configuration::reportSaveFailure(const QString &what)
 {
-    services_.messages.show({QStringLiteral("Unable to Save the Settings - ") + QStringLiteral("\r\n") + what,
-                                     QStringLiteral("Pelkora - Settings"), MessageIcon::Exclamation, MessageButtons::Ok});
+    services_.messages.show({tr("Unable to Save the Settings - ") + QStringLiteral("\r\n") + what,
+                             tr("Pelkora - Settings"), MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
 void Configuration::resetConfiguration()
@@ -161,17 +160,16 @@ void Configuration::handleCorruptConfiguration()
     const QString kept = keepAside(services_.files, state_.listingFilePath);
     QString keptSettings;
     if (store_.readFailed()) {
-        keptSettings = QStringLiteral(" The settings file was kept as %1.")
-                           .arg(keepAside(services_.files, store_.filePath()));
+        keptSettings = tr(" The settings file was kept as %1.").arg(keepAside(services_.files, store_.filePath()));
         store_.startAfresh();
     }
     services_.messages.show(
-        {QStringLiteral("The Configuration File is Corrupt - ") + QStringLiteral("\r\n") + fault_
-             + QStringLiteral(" The listing file was kept as %1, a fresh one was made and the stored options were "
-                              "deleted.%2 The stored programs and options read before the fault keep their values "
-                              "for this run; every other option is at its first setting.")
+        {tr("The Configuration File is Corrupt - ") + QStringLiteral("\r\n") + fault_
+             + tr(" The listing file was kept as %1, a fresh one was made and the stored options were "
+                  "deleted.%2 The stored programs and options read before the fault keep their values "
+                  "for this run; every other option is at its first setting.")
                    .arg(kept, keptSettings),
-         QStringLiteral("Pelkora - Initialisation"), MessageIcon::Exclamation, MessageButtons::Ok});
+         tr("Pelkora - Initialisation"), MessageIcon::Exclamation, MessageButtons::Ok});
     resetConfiguration();
 }
 

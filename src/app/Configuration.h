@@ -4,6 +4,7 @@
 #include "app/StoredSettings.h"
 #include "platform/Services.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class QAction;
@@ -13,6 +14,8 @@ namespace pelkora {
 // The two stores of the program: the options in Pelkora.conf and the stored
 // programs in the listing file Pelkora.ini, both in the configuration folder.
 class Configuration {
+    Q_DECLARE_TR_FUNCTIONS(Configuration)
+
 public:
     Configuration(SettingsControls controls, ProgramState &state, Services services);
 

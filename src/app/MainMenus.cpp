@@ -6,14 +6,14 @@
 namespace pelkora {
 namespace {
 
-QAction *item(QMenu *menu, const char *name, const char *caption)
+QAction *item(QMenu *menu, const char *name, const QString &caption)
 {
-    QAction *action = menu->addAction(QString::fromLatin1(caption));
+    QAction *action = menu->addAction(caption);
     action->setObjectName(QLatin1String(name));
     return action;
 }
 
-QAction *checkItem(QMenu *menu, const char *name, const char *caption, bool checked)
+QAction *checkItem(QMenu *menu, const char *name, const QString &caption, bool checked)
 {
     QAction *action = item(menu, name, caption);
     action->setCheckable(true);
@@ -28,9 +28,9 @@ QAction *separator(QMenu *menu, const QString &name)
     return action;
 }
 
-QMenu *submenu(QMenu *parent, const char *name, const char *caption)
+QMenu *submenu(QMenu *parent, const char *name, const QString &caption)
 {
-    QMenu *menu = parent->addMenu(QString::fromLatin1(caption));
+    QMenu *menu = parent->addMenu(caption);
     menu->setObjectName(QLatin1String(name));
     menu->menuAction()->setObjectName(QLatin1String(name));
     return menu;
@@ -40,49 +40,50 @@ QMenu *submenu(QMenu *parent, const char *name, const char *caption)
 
 void MainWindow::createMenus()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFileOpen = item(mnuFile, "mnuFileOpen", "&Open File Type");
-    mnuDeleteFile = item(mnuFile, "mnuDeleteFile", "&Delete File");
-    mnuReName = item(mnuFile, "mnuReName", "&Rename File");
-    mnuNewFile = item(mnuFile, "mnuNewFile", "&New File");
-    mnuFileItem[0] = item(mnuFile, "mnuFileItem(0)", "&Execute");
-    mnuFileItem[1] = item(mnuFile, "mnuFileItem(1)", "E&dit");
+    mnuFileOpen = item(mnuFile, "mnuFileOpen", tr("&Open File Type"));
+    mnuDeleteFile = item(mnuFile, "mnuDeleteFile", tr("&Delete File"));
+    mnuReName = item(mnuFile, "mnuReName", tr("&Rename File"));
+    mnuNewFile = item(mnuFile, "mnuNewFile", tr("&New File"));
+    mnuFileItem[0] = item(mnuFile, "mnuFileItem(0)", tr("&Execute"));
+    mnuFileItem[1] = item(mnuFile, "mnuFileItem(1)", tr("E&dit"));
     mnuFileItem[2] = separator(mnuFile, QStringLiteral("mnuFileItem(2)"));
-    mnuFileItem[3] = item(mnuFile, "mnuFileItem(3)", "E&xit");
+    mnuFileItem[3] = item(mnuFile, "mnuFileItem(3)", tr("E&xit"));
 
-    mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+    mnuOptions = menuBar()->addMenu(tr("&Options"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
-    mnuSaveINIFile = item(mnuOptions, "mnuSaveINIFile", "Sa&ve Settings Now");
-    mnuScreenSize = submenu(mnuOptions, "mnuScreenSize", "&Screen Size");
-    mnuFull = checkItem(mnuScreenSize, "mnuFull", "&Full Screen", true);
-    mnuHalf = checkItem(mnuScreenSize, "mnuHalf", "&Half Screen", false);
-    mnuQuarter = checkItem(mnuScreenSize, "mnuQuarter", "&Quarter Screen", false);
-    mnuPreferences = item(mnuOptions, "mnuPreferences", "&Preferences");
+    mnuSaveINIFile = item(mnuOptions, "mnuSaveINIFile", tr("Sa&ve Settings Now"));
+    mnuScreenSize = submenu(mnuOptions, "mnuScreenSize", tr("&Screen Size"));
+    mnuFull = checkItem(mnuScreenSize, "mnuFull", tr("&Full Screen"), true);
+    mnuHalf = checkItem(mnuScreenSize, "mnuHalf", tr("&Half Screen"), false);
+    mnuQuarter = checkItem(mnuScreenSize, "mnuQuarter", tr("&Quarter Screen"), false);
+    mnuPreferences = item(mnuOptions, "mnuPreferences", tr("&Preferences"));
     mnuLine = separator(mnuOptions, QStringLiteral("mnuLine"));
 
-    mnuGeneral = submenu(mnuOptions, "mnuGeneral", "&General");
-    mnuHighBitFilter = checkItem(mnuGeneral, "mnuHighBitFilter", "&High Bit Filter", false);
-    mnuConfirmDeletions = checkItem(mnuGeneral, "mnuConfirmDeletions", "&Confirm Deletions", true);
-    mnuMinimiseOnLaunch = checkItem(mnuGeneral, "mnuMinimiseOnLaunch", "&Minimise on Launch", true);
-    mnuDisplayExecutableFiles = checkItem(mnuGeneral, "mnuDisplayExecutableFiles", "&Display Executable File", false);
-    mnuWordWrap = checkItem(mnuGeneral, "mnuWordWrap", "&Word Wrap", false);
-    mnuMultiSelect = checkItem(mnuGeneral, "mnuMultiSelect", "Mu&lti File Selection", false);
-    mnuSaveSettings = checkItem(mnuGeneral, "mnuSaveSettings", "&Save Settings on Exit", true);
+    mnuGeneral = submenu(mnuOptions, "mnuGeneral", tr("&General"));
+    mnuHighBitFilter = checkItem(mnuGeneral, "mnuHighBitFilter", tr("&High Bit Filter"), false);
+    mnuConfirmDeletions = checkItem(mnuGeneral, "mnuConfirmDeletions", tr("&Confirm Deletions"), true);
+    mnuMinimiseOnLaunch = checkItem(mnuGeneral, "mnuMinimiseOnLaunch", tr("&Minimise on Launch"), true);
+    mnuDisplayExecutableFiles =
+        checkItem(mnuGeneral, "mnuDisplayExecutableFiles", tr("&Display Executable File"), false);
+    mnuWordWrap = checkItem(mnuGeneral, "mnuWordWrap", tr("&Word Wrap"), false);
+    mnuMultiSelect = checkItem(mnuGeneral, "mnuMultiSelect", tr("Mu&lti File Selection"), false);
+    mnuSaveSettings = checkItem(mnuGeneral, "mnuSaveSettings", tr("&Save Settings on Exit"), true);
 
-    mnuFileDisplay = submenu(mnuOptions, "mnuFileDisplay", "&File Display");
-    mnuExclusiveDisplay = checkItem(mnuFileDisplay, "mnuExclusiveDisplay", "&Exclusive Display", false);
-    mnuReadOnlyfiles = checkItem(mnuFileDisplay, "mnuReadOnlyfiles", "&Read Only Files", false);
-    mnuSystemFiles = checkItem(mnuFileDisplay, "mnuSystemFiles", "&System Files", false);
-    mnuArchiveFiles = checkItem(mnuFileDisplay, "mnuArchiveFiles", "&Archive Files", false);
-    mnuHiddenFiles = checkItem(mnuFileDisplay, "mnuHiddenFiles", "&Hidden Files", false);
+    mnuFileDisplay = submenu(mnuOptions, "mnuFileDisplay", tr("&File Display"));
+    mnuExclusiveDisplay = checkItem(mnuFileDisplay, "mnuExclusiveDisplay", tr("&Exclusive Display"), false);
+    mnuReadOnlyfiles = checkItem(mnuFileDisplay, "mnuReadOnlyfiles", tr("&Read Only Files"), false);
+    mnuSystemFiles = checkItem(mnuFileDisplay, "mnuSystemFiles", tr("&System Files"), false);
+    mnuArchiveFiles = checkItem(mnuFileDisplay, "mnuArchiveFiles", tr("&Archive Files"), false);
+    mnuHiddenFiles = checkItem(mnuFileDisplay, "mnuHiddenFiles", tr("&Hidden Files"), false);
 
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuContents = item(mnuHelp, "mnuContents", "&Contents");
-    mnuVersion = item(mnuHelp, "mnuVersion", "&Version History");
+    mnuContents = item(mnuHelp, "mnuContents", tr("&Contents"));
+    mnuVersion = item(mnuHelp, "mnuVersion", tr("&Version History"));
     mnuHelp->addSeparator();
-    mnuHelpItem[0] = item(mnuHelp, "mnuHelpItem(0)", "&About");
+    mnuHelpItem[0] = item(mnuHelp, "mnuHelpItem(0)", tr("&About"));
 }
 
 } // namespace pelkora

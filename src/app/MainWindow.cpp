@@ -61,7 +61,7 @@ MainWindow::MainWindow(Volumes &volumes, const DirectoryReader &reader)
                                | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Pelkora"));
+    setWindowTitle(tr("Pelkora"));
     keepEmptyCaptionBlank(*this);
 
     auto *client = new QWidget(this);
@@ -120,16 +120,16 @@ void MainWindow::createOptionFrames(QWidget *client)
 {
     fraOptions = namedControl<QGroupBox>("fraOptions", client);
     placeInTwips(fraOptions, 6300, 4860, 4695, 1335);
-    chkHighBitFilter = checkBox("chkHighBitFilter", QStringLiteral("High &Bit Filter"), fraOptions, false);
+    chkHighBitFilter = checkBox("chkHighBitFilter", tr("High &Bit Filter"), fraOptions, false);
     placeInTwips(chkHighBitFilter, 100, 165, 1935, 255);
-    chkDeletions = checkBox("chkDeletions", QStringLiteral("Confirm &Deletions"), fraOptions, true);
+    chkDeletions = checkBox("chkDeletions", tr("Confirm &Deletions"), fraOptions, true);
     placeInTwips(chkDeletions, 100, 480, 1935, 255);
-    chkMinimise = checkBox("chkMinimise", QStringLiteral("&Minimise on Launch"), fraOptions, true);
+    chkMinimise = checkBox("chkMinimise", tr("&Minimise on Launch"), fraOptions, true);
     placeInTwips(chkMinimise, 2150, 180, 2415, 255);
-    chkExecutable = checkBox("chkExecutable", QStringLiteral("Display E&xecutable Files"), fraOptions, false);
+    chkExecutable = checkBox("chkExecutable", tr("Display E&xecutable Files"), fraOptions, false);
     placeInTwips(chkExecutable, 2150, 480, 2415, 255);
     lblDeleteNote = namedControl<QLabel>(
-        "lblDeleteNote", QStringLiteral("Press the Delete key to permanently delete the currently selected file"),
+        "lblDeleteNote", tr("Press the Delete key to permanently delete the currently selected file"),
         fraOptions);
     lblDeleteNote->setAlignment(Qt::AlignCenter);
     lblDeleteNote->setWordWrap(true);
@@ -137,7 +137,7 @@ void MainWindow::createOptionFrames(QWidget *client)
 
     fraDisplay = namedControl<QGroupBox>("fraDisplay", client);
     placeInTwips(fraDisplay, 7215, 6240, 3795, 1215);
-    lblFileOptions = namedControl<QLabel>("lblFileOptions", QStringLiteral("File Display Options"), fraDisplay);
+    lblFileOptions = namedControl<QLabel>("lblFileOptions", tr("File Display Options"), fraDisplay);
     QFont underlined = lblFileOptions->font();
     underlined.setUnderline(true);
     lblFileOptions->setFont(underlined);
@@ -149,15 +149,15 @@ void MainWindow::createOptionFrames(QWidget *client)
         int left, top, width;
     };
     static constexpr std::array<Option, 5> options{{
-        {"chkFileDisplayOptions(0)", "Exclusi&ve Display", 1900, 240, 1815},
-        {"chkFileDisplayOptions(1)", "&Read Only Files", 80, 540, 1695},
-        {"chkFileDisplayOptions(2)", "A&rchive Files", 1900, 540, 1815},
-        {"chkFileDisplayOptions(3)", "&System Files", 80, 840, 1635},
-        {"chkFileDisplayOptions(4)", "H&idden Files", 1900, 840, 1815},
+        {"chkFileDisplayOptions(0)", QT_TR_NOOP("Exclusi&ve Display"), 1900, 240, 1815},
+        {"chkFileDisplayOptions(1)", QT_TR_NOOP("&Read Only Files"), 80, 540, 1695},
+        {"chkFileDisplayOptions(2)", QT_TR_NOOP("A&rchive Files"), 1900, 540, 1815},
+        {"chkFileDisplayOptions(3)", QT_TR_NOOP("&System Files"), 80, 840, 1635},
+        {"chkFileDisplayOptions(4)", QT_TR_NOOP("H&idden Files"), 1900, 840, 1815},
     }};
     for (size_t i = 0; i < options.size(); ++i) {
         const Option &o = options[i];
-        chkFileDisplayOptions[i] = checkBox(o.name, QString::fromLatin1(o.caption), fraDisplay, false);
+        chkFileDisplayOptions[i] = checkBox(o.name, tr(o.caption), fraDisplay, false);
         placeInTwips(chkFileDisplayOptions[i], o.left, o.top, o.width, 255);
     }
 }
@@ -171,14 +171,14 @@ void MainWindow::createButtonsAndLines(QWidget *client)
         int left, top, width;
     };
     const std::array<Button, 5> buttons{{
-        {&cmdAdd, "cmdAdd", "&Add", 3900, 6960, 675},
-        {&cmdEdit, "cmdEdit", "&Edit", 4680, 6960, 615},
-        {&cmdClear, "cmdClear", "&Clear", 5400, 6960, 615},
-        {&cmdHelp, "cmdHelp", "&Help", 6345, 6420, 735},
-        {&cmdQuit, "cmdQuit", "&Quit", 6345, 6960, 735},
+        {&cmdAdd, "cmdAdd", QT_TR_NOOP("&Add"), 3900, 6960, 675},
+        {&cmdEdit, "cmdEdit", QT_TR_NOOP("&Edit"), 4680, 6960, 615},
+        {&cmdClear, "cmdClear", QT_TR_NOOP("&Clear"), 5400, 6960, 615},
+        {&cmdHelp, "cmdHelp", QT_TR_NOOP("&Help"), 6345, 6420, 735},
+        {&cmdQuit, "cmdQuit", QT_TR_NOOP("&Quit"), 6345, 6960, 735},
     }};
     for (const Button &b : buttons) {
-        *b.control = namedControl<QPushButton>(b.name, QString::fromLatin1(b.caption), client);
+        *b.control = namedControl<QPushButton>(b.name, tr(b.caption), client);
         (*b.control)->setAutoDefault(false);
         placeInTwips(*b.control, b.left, b.top, b.width, 375);
     }

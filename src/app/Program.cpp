@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QSysInfo>
@@ -44,10 +45,10 @@ Program::~Program() = default;
 
 void Program::startUp()
 {
-    state_.platformText = QStringLiteral("%1-bit").arg(QSysInfo::WordSize);
-    state_.releaseText = QStringLiteral("Version 2.03 - Released 5th May 1996");
+    state_.platformText = QCoreApplication::translate("Program", "%1-bit").arg(QSysInfo::WordSize);
+    state_.releaseText = QCoreApplication::translate("Program", "Version 2.03 - Released 5th May 1996");
     main_->move(0, 0);
-    state_.titleText = QStringLiteral("Pelkora");
+    state_.titleText = QCoreApplication::translate("Program", "Pelkora");
 
     preferences_ = new PreferencesWindow(services_.shell.defaultTextEditor(), main_.get());
     options_ = std::make_unique<WindowOptions>(*main_, *preferences_);

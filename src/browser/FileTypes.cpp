@@ -5,6 +5,7 @@
 #include "ui/FileListView.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -26,9 +27,9 @@ bool isValidPatternText(const QString &text)
 bool applyFileTypes(const FileTypesTargets &targets, const QString &text, bool saveFileTypes)
 {
     if (!isValidPatternText(text)) {
-        targets.messages.show({QStringLiteral("The File Types Entered are Invalid"),
-                               QStringLiteral("Pelkora - File Types"), MessageIcon::Exclamation,
-                               MessageButtons::Ok});
+        targets.messages.show({QCoreApplication::translate("FileTypes", "The File Types Entered are Invalid"),
+                               QCoreApplication::translate("FileTypes", "Pelkora - File Types"),
+                               MessageIcon::Exclamation, MessageButtons::Ok});
         return false;
     }
     targets.browser.activeFileList()->setPatternText(text);

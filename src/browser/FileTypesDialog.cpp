@@ -54,17 +54,17 @@ FileTypesDialog::FileTypesDialog(FileTypesDialogPlaces places, QWidget *parent)
       places_(places)
 {
     setObjectName(QStringLiteral("frmFileOpen"));
-    setWindowTitle(QStringLiteral("File Types"));
+    setWindowTitle(tr("File Types"));
     setFixedSize(twipsToPixels(5580), twipsToPixels(1650));
     setFont(programFont(false));
 
-    lblFileTypes = bold(placedControl<QLabel>(this, "lblFileTypes", QStringLiteral("Enter the file type(s) to be displayed"), {180, 180, 3795, 315}));
+    lblFileTypes = bold(placedControl<QLabel>(this, "lblFileTypes", tr("Enter the file type(s) to be displayed"), {180, 180, 3795, 315}));
     txtFileOpen = placedControl<QLineEdit>(this, "txtFileOpen", QStringLiteral("*.*"), {180, 660, 3795, 300});
-    chkSaveFileTypes = bold(placedControl<QCheckBox>(this, "chkSaveFileTypes", QStringLiteral("Save these file types in the INI file"), {180, 1140, 3735, 315}));
-    cmdFileOpenOK = placedControl<QPushButton>(this, "cmdFileOpenOK", QStringLiteral("OK"), {4200, 120, 1155, 375});
+    chkSaveFileTypes = bold(placedControl<QCheckBox>(this, "chkSaveFileTypes", tr("Save these file types in the INI file"), {180, 1140, 3735, 315}));
+    cmdFileOpenOK = placedControl<QPushButton>(this, "cmdFileOpenOK", tr("OK"), {4200, 120, 1155, 375});
     cmdFileOpenCancel =
-        placedControl<QPushButton>(this, "cmdFileOpenCancel", QStringLiteral("Cancel"), {4200, 630, 1155, 375});
-    cmdHelp = bold(placedControl<QPushButton>(this, "cmdHelp", QStringLiteral("Help"), {4200, 1140, 1155, 375}));
+        placedControl<QPushButton>(this, "cmdFileOpenCancel", tr("Cancel"), {4200, 630, 1155, 375});
+    cmdHelp = bold(placedControl<QPushButton>(this, "cmdHelp", tr("Help"), {4200, 1140, 1155, 375}));
     setDialogButtons(*this, *cmdFileOpenOK, cmdHelp);
     setTabOrder(txtFileOpen, cmdFileOpenCancel);
     setTabOrder(cmdFileOpenCancel, cmdFileOpenOK);
@@ -107,8 +107,8 @@ void FileTypesDialog::keyTyped(const QKeyEvent &key)
 {
     // The key still takes its effect after the warning.
     if (!isValidPatternText(insertedText(key))) {
-        places_.targets.messages.show({QStringLiteral("Invalid File Type Character"),
-                                       QStringLiteral("Pelkora - File Types"), MessageIcon::Exclamation,
+        places_.targets.messages.show({tr("Invalid File Type Character"),
+                                       tr("Pelkora - File Types"), MessageIcon::Exclamation,
                                        MessageButtons::Ok});
     }
 }

@@ -42,9 +42,9 @@ bool FileOperations::confirmDeletion(int selectedCount, const QByteArray &path)
         return true;
     const MessageRequest ask =
         selectedCount >= 2
-            ? question(QStringLiteral("Do you really wish to delete all %1 files").arg(selectedCount),
-                       QStringLiteral("Pelkora - File Deletion"))
-            : question(QStringLiteral("Do You Really Want to Delete This File"),
+            ? question(tr("Do you really wish to delete all %1 files").arg(selectedCount),
+                       tr("Pelkora - File Deletion"))
+            : question(tr("Do You Really Want to Delete This File"),
                        displayPath(path));
     return messages_.show(ask) == MessageAnswer::Yes;
 }
@@ -52,8 +52,8 @@ bool FileOperations::confirmDeletion(int selectedCount, const QByteArray &path)
 void FileOperations::deleteOne(const QByteArray &path)
 {
     if (!deleteFileIfAllowed(path)) {
-        messages_.show({QStringLiteral("Unable to Delete the Selected File"),
-                        QStringLiteral("Pelkora - File Deleteion"), MessageIcon::Exclamation, MessageButtons::Ok});
+        messages_.show({tr("Unable to Delete the Selected File"),
+                        tr("Pelkora - File Deleteion"), MessageIcon::Exclamation, MessageButtons::Ok});
     }
 }
 
@@ -94,8 +94,8 @@ void FileOperations::renameFile()
     FileListView &list = *controls_.fleMultipleCurrent;
     const int selected = int(list.selectedNames().size());
     if (selected >= 2) {
-        const MessageRequest ask = question(QStringLiteral("Do you really wish to rename all %1 files").arg(selected),
-                                            QStringLiteral("Pelkora - File Deletion"));
+        const MessageRequest ask = question(tr("Do you really wish to rename all %1 files").arg(selected),
+                                            tr("Pelkora - File Deletion"));
         if (messages_.show(ask) != MessageAnswer::Yes)
             return;
     }

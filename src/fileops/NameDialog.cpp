@@ -9,6 +9,7 @@
 #include "ui/ProgramFont.h"
 #include "ui/Twips.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,9 +27,9 @@ constexpr int kButtonTop = 960;
 constexpr int kButtonWidth = 1335;
 constexpr int kButtonHeight = 315;
 
-QPushButton *button(QDialog &dialog, const char *name, const char *caption, int left)
+QPushButton *button(QDialog &dialog, const char *name, const QString &caption, int left)
 {
-    return placedControl<QPushButton>(&dialog, name, QString::fromLatin1(caption),
+    return placedControl<QPushButton>(&dialog, name, caption,
                                       {left, kButtonTop, kButtonWidth, kButtonHeight});
 }
 
@@ -44,14 +45,16 @@ NameDialogControls buildNameDialog(QDialog &dialog, const NameDialogPlan &plan, 
 
     NameDialogControls controls;
     controls.label =
-        placedControl<QLabel>(&dialog, plan.labelName, QString::fromLatin1(plan.labelCaption), {180, 180, 4815, 195});
+        placedControl<QLabel>(&dialog, plan.labelName, QCoreApplication::translate("NameDialog", plan.labelCaption),
+                              {180, 180, 4815, 195});
     controls.text = new QLineEdit(&dialog);
     controls.text->setObjectName(QLatin1String(plan.textName));
     placeInTwips(controls.text, 180, 480, 4875, 285);
     controls.text->setFocus();
-    controls.action = button(dialog, plan.actionName, plan.actionCaption, plan.actionLeft);
-    controls.cancel = button(dialog, "cmdCancel", "Cancel", plan.cancelLeft);
-    controls.help = button(dialog, "mnuHelp", "Help", plan.helpLeft);
+    controls.action =
+        button(dialog, plan.actionName, QCoreApplication::translate("NameDialog", plan.actionCaption), plan.actionLeft);
+    controls.cancel = button(dialog, "cmdCancel", QCoreApplication::translate("NameDialog", "Cancel"), plan.cancelLeft);
+    controls.help = button(dialog, "mnuHelp", QCoreApplication::translate("NameDialog", "Help"), plan.helpLeft);
     setDialogButtons(dialog, *controls.action, controls.help);
 
     QObject::connect(controls.cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
@@ -73,7 +76,7 @@ void refuseName(MessageBoxes &messages, const QString &title, const QString &hea
 QString failureReason(int error)
 {
     if (error == EEXIST)
-        return QStringLiteral("A File with that Name already exists");
+        return QCoreApplication::translate("NameDialog", "A File with that Name already exists");
     return QString::fromLocal8Bit(std::strerror(error));
 }
 

@@ -15,8 +15,14 @@
 namespace pelkora {
 namespace {
 
-const NameDialogPlan kPlan{"frmNewFile", "lblNewFile", "Enter the Name for the New File", "txtNewFile",
-                           "cmdCreate", "Create", 360, 1980, 3600, HelpTopic::NewFile};
+// The captions are translated when the dialog is built.
+const NameDialogPlan kPlan{"frmNewFile",
+                           "lblNewFile",
+                           QT_TRANSLATE_NOOP("NameDialog", "Enter the Name for the New File"),
+                           "txtNewFile",
+                           "cmdCreate",
+                           QT_TRANSLATE_NOOP("NameDialog", "Create"),
+                           360, 1980, 3600, HelpTopic::NewFile};
 
 } // namespace
 
@@ -37,8 +43,8 @@ NewFileDialog::NewFileDialog(ProgramState &state, MessageBoxes &messages, HelpVi
 
 void NewFileDialog::create()
 {
-    const QString title = QStringLiteral("Pelkora - New File");
-    const QString headline = QStringLiteral("Unable to Create the New File");
+    const QString title = tr("Pelkora - New File");
+    const QString headline = tr("Unable to Create the New File");
     const QByteArray name = typedNameBytes(txtNewFile->text());
     if (const QString problem = typedNameProblem(name); !problem.isEmpty()) {
         refuseName(messages_, title, headline, problem, *txtNewFile);

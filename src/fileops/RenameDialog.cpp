@@ -11,8 +11,14 @@
 namespace pelkora {
 namespace {
 
-const NameDialogPlan kPlan{"frmReName", "lblReName", "Enter the New Name for the File", "txtReName",
-                           "cmdReName", "Rename", 360, 1920, 3540, HelpTopic::Rename};
+// The captions are translated when the dialog is built.
+const NameDialogPlan kPlan{"frmReName",
+                           "lblReName",
+                           QT_TRANSLATE_NOOP("NameDialog", "Enter the New Name for the File"),
+                           "txtReName",
+                           "cmdReName",
+                           QT_TRANSLATE_NOOP("NameDialog", "Rename"),
+                           360, 1920, 3540, HelpTopic::Rename};
 
 } // namespace
 
@@ -32,8 +38,8 @@ RenameDialog::RenameDialog(const QByteArray &path, ProgramState &state, MessageB
 
 void RenameDialog::rename()
 {
-    const QString title = QStringLiteral("Pelkora - File Rename");
-    const QString headline = QStringLiteral("Unable to Rename the File");
+    const QString title = tr("Pelkora - File Rename");
+    const QString headline = tr("Unable to Rename the File");
     const QByteArray name = typedNameBytes(txtReName->text());
     if (const QString problem = typedRenameProblem(directoryPart(path_), name); !problem.isEmpty()) {
         refuseName(messages_, title, headline, problem, *txtReName);

@@ -3,6 +3,7 @@
 #include "fileops/FileChanges.h"
 #include "state/Paths.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace pelkora {
@@ -10,12 +11,12 @@ namespace {
 
 QString nullCharacterProblem()
 {
-    return QStringLiteral("A File Name cannot hold a null character");
+    return QCoreApplication::translate("TypedName", "A File Name cannot hold a null character");
 }
 
 QString leavesDirectoryProblem()
 {
-    return QStringLiteral("The New Name leads out of the File's Directory");
+    return QCoreApplication::translate("TypedName", "The New Name leads out of the File's Directory");
 }
 
 // A ".." that climbs above where the path starts.
@@ -43,11 +44,11 @@ QByteArray typedNameBytes(const QString &typed)
 QString typedNameProblem(const QByteArray &name)
 {
     if (name.isEmpty())
-        return QStringLiteral("Please Enter a Name for the File");
+        return QCoreApplication::translate("TypedName", "Please Enter a Name for the File");
     if (name == "." || name == "..")
-        return QStringLiteral("\".\" and \"..\" are not File Names");
+        return QCoreApplication::translate("TypedName", "\".\" and \"..\" are not File Names");
     if (name.contains('/'))
-        return QStringLiteral("A File Name cannot hold \"/\"");
+        return QCoreApplication::translate("TypedName", "A File Name cannot hold \"/\"");
     if (name.contains('\0'))
         return nullCharacterProblem();
     return {};
@@ -75,7 +76,8 @@ QString typedRenameProblem(const QByteArray &directory, const QByteArray &typed)
     QByteArray shown = folder;
     while (shown.endsWith('/'))
         shown.chop(1);
-    return QStringLiteral("There is no Folder \"%1\" in the File's Directory").arg(displayPath(shown));
+    return QCoreApplication::translate("TypedName", "There is no Folder \"%1\" in the File's Directory")
+        .arg(displayPath(shown));
 }
 
 } // namespace pelkora

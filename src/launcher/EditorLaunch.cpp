@@ -25,8 +25,8 @@ bool EditorLaunch::startEditor(const QByteArray &path)
 void EditorLaunch::showEditorFailure()
 {
     // The title's spelling is the one users have always seen.
-    parts_.steps.showExclamation(QStringLiteral("Unable to Start the Editor Program Specified"),
-                                 QStringLiteral("Pelkora - Editor Excecution"));
+    parts_.steps.showExclamation(tr("Unable to Start the Editor Program Specified"),
+                                 tr("Pelkora - Editor Excecution"));
 }
 
 void EditorLaunch::singleFileEditor()
@@ -34,8 +34,8 @@ void EditorLaunch::singleFileEditor()
     const LaunchSteps &steps = parts_.steps;
     const QByteArray path = parts_.state.currentFilePath;
     if (isReadOnlyFile(path)
-        && !steps.askYesNo(QStringLiteral("This is a READ-ONLY file\n\rDo you want to continue"),
-                           QStringLiteral("Pelkora - Editor Execution")))
+        && !steps.askYesNo(tr("This is a READ-ONLY file\n\rDo you want to continue"),
+                           tr("Pelkora - Editor Execution")))
         return;
     steps.minimiseOnLaunch();
     if (!startEditor(path)) {
@@ -51,8 +51,8 @@ void EditorLaunch::multipleFileEditor()
     FileListView &list = *parts_.fleMultipleCurrent;
     const int selected = selectedRowCount(list);
     if (selected > 1
-        && !parts_.steps.askYesNo(QStringLiteral("Do you really wish to edit all %1 programs").arg(selected),
-                                  kLauncherTitle))
+        && !parts_.steps.askYesNo(tr("Do you really wish to edit all %1 programs").arg(selected),
+                                  launcherTitle()))
         return;
     parts_.steps.minimiseOnLaunch();
     const QByteArray directory = parts_.dirCurrent->path();

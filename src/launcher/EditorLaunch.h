@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <functional>
 #include <utility>
@@ -16,6 +17,8 @@ struct ProgramState;
 
 // Opening files in the editor named in the Preferences window.
 class EditorLaunch {
+    Q_DECLARE_TR_FUNCTIONS(EditorLaunch)
+
 public:
     struct Parts {
         DirectoryListView *dirCurrent;

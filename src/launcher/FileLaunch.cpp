@@ -23,7 +23,7 @@ void FileLaunch::singleFileLaunch()
     const QByteArray directory = parts_.dirCurrent->path();
     if (!parts_.steps.makeDirectoryCurrent(directory)) {
         // The single launch has always carried this misspelt title.
-        parts_.steps.showExclamation(kExecuteFailure, QStringLiteral("Pelkora - Applicastion Execution"));
+        parts_.steps.showExclamation(executeFailure(), tr("Pelkora - Applicastion Execution"));
         return;
     }
     launchFile(joinPath(directory, parts_.fleCurrent->currentItemName()));
@@ -34,15 +34,15 @@ void FileLaunch::multipleFileLaunch()
     FileListView &list = *parts_.fleMultipleCurrent;
     const int selected = selectedRowCount(list);
     if (selected > 1
-        && !parts_.steps.askYesNo(QStringLiteral("Do you really wish to execute all %1 programs").arg(selected),
-                                  kLauncherTitle))
+        && !parts_.steps.askYesNo(tr("Do you really wish to execute all %1 programs").arg(selected),
+                                  launcherTitle()))
         return;
 
     const QByteArray directory = parts_.dirCurrent->path();
     // A directory that cannot be made current is reported; the files are
     // still tried by their full paths.
     if (!parts_.steps.makeDirectoryCurrent(directory))
-        parts_.steps.showExclamation(kExecuteFailure, kExecutionTitle);
+        parts_.steps.showExclamation(executeFailure(), executionTitle());
     // The rows stay as they are while a failure's box runs the event loop.
     const FileListView::HeldReads held(list);
     for (int row = 0; row < list.count(); ++row) {

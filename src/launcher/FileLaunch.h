@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 namespace pelkora {
 
@@ -12,6 +13,8 @@ class ShellLauncher;
 
 // Opening the files of the two file lists through the shell.
 class FileLaunch {
+    Q_DECLARE_TR_FUNCTIONS(FileLaunch)
+
 public:
     struct Parts {
         DirectoryListView *dirCurrent;

@@ -5,9 +5,25 @@
 #include "platform/ShellLauncher.h"
 #include "state/Options.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace pelkora {
+
+QString launcherTitle()
+{
+    return QCoreApplication::translate("LaunchSteps", "Pelkora - Application Launcher");
+}
+
+QString executionTitle()
+{
+    return QCoreApplication::translate("LaunchSteps", "Pelkora - Application Execution");
+}
+
+QString executeFailure()
+{
+    return QCoreApplication::translate("LaunchSteps", "Unable to Execute this Application");
+}
 
 void LaunchSteps::minimiseOnLaunch() const
 {
@@ -35,12 +51,14 @@ void LaunchSteps::reportShellResult(int result) const
     if (result > 32)
         return;
     if (result == ShellResult::NoAssociation) {
-        showExclamation(QStringLiteral("Unable to Locate an Application for this File Type"), kLauncherTitle);
+        showExclamation(QCoreApplication::translate("LaunchSteps", "Unable to Locate an Application for this File Type"),
+                        launcherTitle());
         restoreMainWindow();
         return;
     }
-    showExclamation(QStringLiteral("Unable to Start this Application - \n\rError code = %1").arg(result),
-                    QStringLiteral("Pelkora"));
+    showExclamation(
+        QCoreApplication::translate("LaunchSteps", "Unable to Start this Application - \n\rError code = %1").arg(result),
+                    QCoreApplication::translate("LaunchSteps", "Pelkora"));
 }
 
 bool LaunchSteps::makeDirectoryCurrent(const QByteArray &directory) const

@@ -12,9 +12,9 @@ class MessageBoxes;
 class Options;
 
 // Titles and texts the launch actions share.
-inline const QString kLauncherTitle = QStringLiteral("Pelkora - Application Launcher");
-inline const QString kExecutionTitle = QStringLiteral("Pelkora - Application Execution");
-inline const QString kExecuteFailure = QStringLiteral("Unable to Execute this Application");
+QString launcherTitle();
+QString executionTitle();
+QString executeFailure();
 
 // The steps every launch shares: the main window minimised and brought back,
 // the boxes it shows, the directory a program starts in.

@@ -21,9 +21,9 @@
 namespace pelkora {
 namespace {
 
-QLabel *label(QWidget *parent, const char *name, const char *caption, int left, int top, int width, int height)
+QLabel *label(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height)
 {
-    QLabel *widget = placedControl<QLabel>(parent, name, QString::fromLatin1(caption), {left, top, width, height});
+    QLabel *widget = placedControl<QLabel>(parent, name, caption, {left, top, width, height});
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, QColor(192, 192, 192));
     widget->setPalette(palette);
@@ -43,21 +43,21 @@ SelectionEditDialog::SelectionEditDialog(Parts parts, SelectionEntry &entry, QWi
       parts_(parts), entry_(entry)
 {
     setObjectName(QStringLiteral("frmEdit"));
-    setWindowTitle(QStringLiteral("Selection Edit"));
+    setWindowTitle(tr("Selection Edit"));
     setFixedSize(twipsToPixels(4500), twipsToPixels(3150));
     setFont(dialogFont());
 
-    lblDescription = label(this, "lblDescription", "Description", 180, 180, 1995, 195);
+    lblDescription = label(this, "lblDescription", tr("Description"), 180, 180, 1995, 195);
     txtDescription = placedControl<QLineEdit>(this, "txtDescription", entry.description, {180, 420, 2655, 315});
-    lblPath = label(this, "lblPath", "Path", 180, 900, 1935, 195);
+    lblPath = label(this, "lblPath", tr("Path"), 180, 900, 1935, 195);
     txtFilePath = placedControl<QLineEdit>(this, "txtFilePath", displayPath(entry.path), {180, 1140, 2655, 315});
-    lblParameters = label(this, "lblParameters", "Parameters", 180, 1620, 1515, 255);
+    lblParameters = label(this, "lblParameters", tr("Parameters"), 180, 1620, 1515, 255);
     txtParameters = placedControl<QLineEdit>(this, "txtParameters", entry.parameters, {180, 1920, 2655, 315});
-    lblLaunches = label(this, "lblLaunches", "No. of Launches", 180, 2400, 1935, 195);
+    lblLaunches = label(this, "lblLaunches", tr("No. of Launches"), 180, 2400, 1935, 195);
     txtLaunches = placedControl<QLineEdit>(this, "txtLaunches", QString::number(entry.launchCount), {180, 2640, 2655, 315});
-    cmdOK = placedControl<QPushButton>(this, "cmdOK", QStringLiteral("&OK"), {3000, 720, 1215, 435});
-    cmdCancel = placedControl<QPushButton>(this, "cmdCancel", QStringLiteral("&Cancel"), {3000, 1500, 1215, 435});
-    cmdHelp = placedControl<QPushButton>(this, "cmdHelp", QStringLiteral("&Help"), {3000, 2280, 1215, 435});
+    cmdOK = placedControl<QPushButton>(this, "cmdOK", tr("&OK"), {3000, 720, 1215, 435});
+    cmdCancel = placedControl<QPushButton>(this, "cmdCancel", tr("&Cancel"), {3000, 1500, 1215, 435});
+    cmdHelp = placedControl<QPushButton>(this, "cmdHelp", tr("&Help"), {3000, 2280, 1215, 435});
     setDialogButtons(*this, *cmdOK, cmdHelp);
 
     for (QLineEdit *box : {txtDescription, txtFilePath, txtParameters, txtLaunches})

@@ -49,8 +49,8 @@ void StoredPrograms::click()
 
 void StoredPrograms::showFullMessage()
 {
-    parts_.messages.show({QStringLiteral("Maximum Number of Applications\n\r    have already been entered"),
-                          QStringLiteral("Pelkora"), MessageIcon::None, MessageButtons::Ok});
+    parts_.messages.show({tr("Maximum Number of Applications\n\r    have already been entered"),
+                          tr("Pelkora"), MessageIcon::None, MessageButtons::Ok});
 }
 
 void StoredPrograms::add()
@@ -89,9 +89,9 @@ void StoredPrograms::append(const QByteArray &path)
     // read back.
     if (!isStorablePath(path)) {
         parts_.steps.showExclamation(
-            QStringLiteral("This path cannot be stored because it contains a double quote or a line break:\n\r%1")
+            tr("This path cannot be stored because it contains a double quote or a line break:\n\r%1")
                 .arg(displayPath(path)),
-            kLauncherTitle);
+            launcherTitle());
         return;
     }
     entries().append({displayPath(path), path, QString(), 0});
@@ -148,7 +148,7 @@ void StoredPrograms::launchEntry(int index)
 {
     const LaunchSteps &steps = parts_.steps;
     const auto fail = [&steps] {
-        steps.showExclamation(kExecuteFailure, kExecutionTitle);
+        steps.showExclamation(executeFailure(), executionTitle());
         steps.restoreMainWindow();
     };
     SelectionEntry entry = entries().at(index);

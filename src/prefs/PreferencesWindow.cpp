@@ -35,17 +35,17 @@ public:
     }
 };
 
-QCheckBox *checkBox(QWidget *page, const char *name, const char *caption, bool checked, int left, int top,
+QCheckBox *checkBox(QWidget *page, const char *name, const QString &caption, bool checked, int left, int top,
                     int width, int height)
 {
-    auto *box = placedControl<OptionCheckBox>(page, name, QString::fromLatin1(caption), {left, top, width, height});
+    auto *box = placedControl<OptionCheckBox>(page, name, caption, {left, top, width, height});
     box->setChecked(checked);
     return box;
 }
 
-QLabel *boldLabel(QWidget *page, const char *name, const char *caption, int left, int top, int width)
+QLabel *boldLabel(QWidget *page, const char *name, const QString &caption, int left, int top, int width)
 {
-    auto *label = placedControl<QLabel>(page, name, QString::fromLatin1(caption), {left, top, width, 255});
+    auto *label = placedControl<QLabel>(page, name, caption, {left, top, width, 255});
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
@@ -53,7 +53,7 @@ QLabel *boldLabel(QWidget *page, const char *name, const char *caption, int left
 }
 
 struct OptionPlace {
-    const char *caption;
+    QString caption;
     int left, top;
 };
 
@@ -67,7 +67,7 @@ void optionGroup(QWidget *page, std::array<QRadioButton *, N> &buttons, const ch
     placeInTwips(frame, frameTwips.x(), frameTwips.y(), frameTwips.width(), frameTwips.height());
     auto *group = new QButtonGroup(frame);
     for (size_t i = 0; i < N; ++i) {
-        buttons[i] = namedControl<QRadioButton>(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i), QString::fromLatin1(places[i].caption), frame);
+        buttons[i] = namedControl<QRadioButton>(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i), places[i].caption, frame);
         const int width = (i + 1 < N && places[i + 1].top == places[i].top ? places[i + 1].left : frameTwips.width())
                           - places[i].left - 15;
         placeInTwips(buttons[i], places[i].left, places[i].top, width, 255);
@@ -82,7 +82,7 @@ PreferencesWindow::PreferencesWindow(const QString &editor, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmPreferences"));
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
     setFixedSize(twipsToPixels(6675), twipsToPixels(4785));
     setFont(programFont(false));
 
@@ -93,9 +93,9 @@ PreferencesWindow::PreferencesWindow(const QString &editor, QWidget *parent)
     auto *general = new QWidget;
     auto *fileDisplay = new QWidget;
     auto *title = new QWidget;
-    tabTitle->addTab(general, QStringLiteral("General"));
-    tabTitle->addTab(fileDisplay, QStringLiteral("File Display"));
-    tabTitle->addTab(title, QStringLiteral("Title"));
+    tabTitle->addTab(general, tr("General"));
+    tabTitle->addTab(fileDisplay, tr("File Display"));
+    tabTitle->addTab(title, tr("Title"));
     createGeneralTab(general, editor);
     createFileDisplayTab(fileDisplay);
     createTitleTab(title);
@@ -107,9 +107,9 @@ PreferencesWindow::PreferencesWindow(const QString &editor, QWidget *parent)
             control->move(control->pos() - pageOrigin);
     }
 
-    cmdOKTab = placedControl<QPushButton>(this, "cmdOKTab", QStringLiteral("OK"), {660, 4260, 1335, 435});
-    cmdCancelTab = placedControl<QPushButton>(this, "cmdCancelTab", QStringLiteral("Cancel"), {2760, 4260, 1335, 435});
-    cmdHelp = placedControl<QPushButton>(this, "cmdHelp", QStringLiteral("Help"), {4800, 4260, 1335, 435});
+    cmdOKTab = placedControl<QPushButton>(this, "cmdOKTab", tr("OK"), {660, 4260, 1335, 435});
+    cmdCancelTab = placedControl<QPushButton>(this, "cmdCancelTab", tr("Cancel"), {2760, 4260, 1335, 435});
+    cmdHelp = placedControl<QPushButton>(this, "cmdHelp", tr("Help"), {4800, 4260, 1335, 435});
     setDialogButtons(*this, *cmdOKTab, cmdHelp);
 
     centreOnScreen(this);
@@ -117,58 +117,58 @@ PreferencesWindow::PreferencesWindow(const QString &editor, QWidget *parent)
 
 void PreferencesWindow::createGeneralTab(QWidget *page, const QString &editor)
 {
-    chkHighBitFilterTab = checkBox(page, "chkHighBitFilterTab", "High Bit Filter", false, 360, 660, 6135, 255);
+    chkHighBitFilterTab = checkBox(page, "chkHighBitFilterTab", tr("High Bit Filter"), false, 360, 660, 6135, 255);
     chkConfirmDeletionsTab =
-        checkBox(page, "chkConfirmDeletionsTab", "Confirm File Deletions", true, 360, 1080, 6135, 255);
+        checkBox(page, "chkConfirmDeletionsTab", tr("Confirm File Deletions"), true, 360, 1080, 6135, 255);
     chkMinimiseOnLaunchTab =
-        checkBox(page, "chkMinimiseOnLaunchTab", "Minimise on Program Launch", true, 360, 1500, 6075, 255);
+        checkBox(page, "chkMinimiseOnLaunchTab", tr("Minimise on Program Launch"), true, 360, 1500, 6075, 255);
     chkDisplayExecutableFilesTab =
-        checkBox(page, "chkDisplayExecutableFilesTab", "Display Executable Files", false, 360, 1860, 6075, 315);
-    chkWordWrap = checkBox(page, "chkWordWrap", "Word Wrap Displayed Data", false, 360, 2280, 6015, 255);
-    chkMultiSelect = checkBox(page, "chkMultiSelect", "Allow Multiple File Selections", false, 360, 2640, 5895, 315);
-    chkSaveSettings = checkBox(page, "chkSaveSettings", "Save Setting on Program Closure", true, 360, 3060, 6015, 255);
+        checkBox(page, "chkDisplayExecutableFilesTab", tr("Display Executable Files"), false, 360, 1860, 6075, 315);
+    chkWordWrap = checkBox(page, "chkWordWrap", tr("Word Wrap Displayed Data"), false, 360, 2280, 6015, 255);
+    chkMultiSelect = checkBox(page, "chkMultiSelect", tr("Allow Multiple File Selections"), false, 360, 2640, 5895, 315);
+    chkSaveSettings = checkBox(page, "chkSaveSettings", tr("Save Setting on Program Closure"), true, 360, 3060, 6015, 255);
     txtFileEditor = placedControl<QLineEdit>(page, "txtFileEditor", editor, {360, 3480, 4395, 285});
-    lblFileEditor = boldLabel(page, "lblFileEditor", "File Editor Name", 4980, 3540, 1455);
+    lblFileEditor = boldLabel(page, "lblFileEditor", tr("File Editor Name"), 4980, 3540, 1455);
 }
 
 void PreferencesWindow::createFileDisplayTab(QWidget *page)
 {
     chkExclusiveDisplayTab =
-        checkBox(page, "chkExclusiveDisplayTab", "Select Exclusive Files for Display", false, 360, 660, 6075, 255);
-    chkReadOnlyFilesTab = checkBox(page, "chkReadOnlyFilesTab", "Read Only Files", false, 360, 1020, 6075, 255);
-    chkArchiveFilesTab = checkBox(page, "chkArchiveFilesTab", "Archive Files", false, 360, 1380, 6075, 255);
-    chkSystemFilesTab = checkBox(page, "chkSystemFilesTab", "System Files", false, 360, 1740, 6015, 255);
-    chkHiddenFilesTab = checkBox(page, "chkHiddenFilesTab", "Hidden Files", false, 360, 2100, 5955, 255);
+        checkBox(page, "chkExclusiveDisplayTab", tr("Select Exclusive Files for Display"), false, 360, 660, 6075, 255);
+    chkReadOnlyFilesTab = checkBox(page, "chkReadOnlyFilesTab", tr("Read Only Files"), false, 360, 1020, 6075, 255);
+    chkArchiveFilesTab = checkBox(page, "chkArchiveFilesTab", tr("Archive Files"), false, 360, 1380, 6075, 255);
+    chkSystemFilesTab = checkBox(page, "chkSystemFilesTab", tr("System Files"), false, 360, 1740, 6015, 255);
+    chkHiddenFilesTab = checkBox(page, "chkHiddenFilesTab", tr("Hidden Files"), false, 360, 2100, 5955, 255);
     txtFileTypes = placedControl<QLineEdit>(page, "txtFileTypes", QStringLiteral("*.*"), {360, 2520, 3975, 285});
-    lblFileTypes = boldLabel(page, "lblFileTypes", "File Types Displayed", 4560, 2580, 1815);
-    chkFileTypesSave = checkBox(page, "chkFileTypesSave", "", false, 1260, 3120, 375, 315);
+    lblFileTypes = boldLabel(page, "lblFileTypes", tr("File Types Displayed"), 4560, 2580, 1815);
+    chkFileTypesSave = checkBox(page, "chkFileTypesSave", QString(), false, 1260, 3120, 375, 315);
     chkFileTypesSave->setVisible(false);
 }
 
 void PreferencesWindow::createTitleTab(QWidget *page)
 {
     chkDisplayTitleTab =
-        checkBox(page, "chkDisplayTitleTab", "Display Pelkora in the Title", true, 360, 660, 2895, 255);
-    chkTitleDate = checkBox(page, "chkTitleDate", "Display the Date in the Title", true, 360, 1020, 3015, 255);
-    optionGroup<2>(page, optTitleDay, "optTitleDay", {{{"Date as 1", 120, 300}, {"Date as 01", 120, 600}}},
+        checkBox(page, "chkDisplayTitleTab", tr("Display Pelkora in the Title"), true, 360, 660, 2895, 255);
+    chkTitleDate = checkBox(page, "chkTitleDate", tr("Display the Date in the Title"), true, 360, 1020, 3015, 255);
+    optionGroup<2>(page, optTitleDay, "optTitleDay", {{{tr("Date as 1"), 120, 300}, {tr("Date as 01"), 120, 600}}},
                    QRect(120, 1260, 1275, 975), 0);
     optionGroup<3>(page, optTitleMonth, "optTitleMonth",
-                   {{{"Month as 1", 120, 120}, {"Month as Jan", 120, 420}, {"Month as January", 120, 720}}},
+                   {{{tr("Month as 1"), 120, 120}, {tr("Month as Jan"), 120, 420}, {tr("Month as January"), 120, 720}}},
                    QRect(1440, 1260, 1815, 975), 2);
-    optionGroup<2>(page, optTitleYear, "optTitleYear", {{{"Year as 96", 120, 300}, {"Year as 1996", 120, 600}}},
+    optionGroup<2>(page, optTitleYear, "optTitleYear", {{{tr("Year as 96"), 120, 300}, {tr("Year as 1996"), 120, 600}}},
                    QRect(3300, 1260, 1455, 975), 1);
     optionGroup<3>(page, optTitleWeekDay, "optTitleWeekDay",
-                   {{{"No Day", 120, 180}, {"Day as Mon", 120, 420}, {"Day as Monday", 120, 720}}},
+                   {{{tr("No Day"), 120, 180}, {tr("Day as Mon"), 120, 420}, {tr("Day as Monday"), 120, 720}}},
                    QRect(4800, 1260, 1755, 975), 2);
     optionGroup<2>(page, optTitleDateFormat, "optTitleDateFormat",
-                   {{{"Format as Day, Date Month Year", 120, 180}, {"Format as Day, Month Day, Year", 3240, 180}}},
+                   {{{tr("Format as Day, Date Month Year"), 120, 180}, {tr("Format as Day, Month Day, Year"), 3240, 180}}},
                    QRect(120, 2220, 6435, 435), 0);
-    chkTitleTime = checkBox(page, "chkTitleTime", "Display the Time in the Title", true, 360, 2820, 2775, 315);
+    chkTitleTime = checkBox(page, "chkTitleTime", tr("Display the Time in the Title"), true, 360, 2820, 2775, 315);
     optionGroup<3>(page, optTitleTimeFormat, "optTitleTimeFormat",
-                   {{{"9:01 AM/PM", 120, 180}, {"9:01:22", 2280, 180}, {"09:01:22", 4020, 180}}},
+                   {{{tr("9:01 AM/PM"), 120, 180}, {tr("9:01:22"), 2280, 180}, {tr("09:01:22"), 4020, 180}}},
                    QRect(120, 3060, 6435, 435), 2);
     optionGroup<2>(page, optTitleDisplay, "optTitleDisplay",
-                   {{{"Display as Name - Date - Time", 120, 180}, {"Display as Name - Time - Date", 3120, 180}}},
+                   {{{tr("Display as Name - Date - Time"), 120, 180}, {tr("Display as Name - Time - Date"), 3120, 180}}},
                    QRect(120, 3600, 6435, 435), 0);
 }
 

@@ -1,5 +1,7 @@
 #include "prefs/TitleComposer.h"
 
+#include <QCoreApplication>
+
 namespace pelkora {
 namespace {
 
@@ -71,7 +73,8 @@ QString formatDateTime(const QString &pattern, const QDateTime &instant, const Q
     bool afterHour = false;
     for (qsizetype i = 0; i < pattern.size();) {
         if (pattern.mid(i, 5) == QLatin1String("AM/PM")) {
-            out += time.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM");
+            out += time.hour() < 12 ? QCoreApplication::translate("TitleComposer", "AM")
+                                    : QCoreApplication::translate("TitleComposer", "PM");
             i += 5;
             continue;
         }
@@ -131,7 +134,7 @@ QString formatDateTime(const QString &pattern, const QDateTime &instant, const Q
 QString composeTitle(const TitleOptions &options, const QDateTime &dateInstant, const QDateTime &timeInstant,
                      const QLocale &locale)
 {
-    QString title = options.showName ? QStringLiteral("Pelkora") : QString();
+    QString title = options.showName ? QCoreApplication::translate("TitleComposer", "Pelkora") : QString();
     const QString dateText = options.showDate ? formatDateTime(datePattern(options), dateInstant, locale) : QString();
     const QString timeText = options.showTime ? formatDateTime(timePattern(options), timeInstant, locale) : QString();
     const auto append = [&title](bool shown, const QString &part) {

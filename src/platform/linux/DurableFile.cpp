@@ -2,6 +2,7 @@
 
 #include "platform/FileCalls.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,7 +28,8 @@ QString systemError()
 
 FileReplacement unchanged(const QString &path)
 {
-    return {FileReplacement::Unchanged, QStringLiteral("%1 could not be written: %2").arg(path, systemError())};
+    return {FileReplacement::Unchanged,
+            QCoreApplication::translate("DurableFile", "%1 could not be written: %2").arg(path, systemError())};
 }
 
 // "Pelkora.ini.k3Xz9q.new": the file's name, six random letters, ".new".
@@ -108,7 +110,8 @@ FileReplacement replaceFile(FileCalls &calls, const QString &path, const QByteAr
     const QString folder = QFileInfo(path).absolutePath();
     // The rename itself is only durable once the folder is synced.
     if (calls.syncFolder(QFile::encodeName(folder).constData()) != 0)
-        return {FileReplacement::ReplacedNotDurable, QStringLiteral("%1 could not be synced: %2").arg(folder, systemError())};
+        return {FileReplacement::ReplacedNotDurable,
+                QCoreApplication::translate("DurableFile", "%1 could not be synced: %2").arg(folder, systemError())};
     return {FileReplacement::Replaced, {}};
 }
 

@@ -1,5 +1,6 @@
 #include "platform/linux/HelpWindow.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -51,11 +52,11 @@ void HelpWindow::createWindow()
 {
     window_ = new QWidget(nullptr, Qt::Window);
     window_->setObjectName(QStringLiteral("frmHelp"));
-    window_->setWindowTitle(QStringLiteral("Pelkora Help"));
+    window_->setWindowTitle(QCoreApplication::translate("HelpWindow", "Pelkora Help"));
     window_->resize(520, 420);
-    back_ = new QPushButton(QStringLiteral("Back"), window_);
+    back_ = new QPushButton(QCoreApplication::translate("HelpWindow", "Back"), window_);
     back_->setObjectName(QStringLiteral("cmdBack"));
-    forward_ = new QPushButton(QStringLiteral("Forward"), window_);
+    forward_ = new QPushButton(QCoreApplication::translate("HelpWindow", "Forward"), window_);
     forward_->setObjectName(QStringLiteral("cmdForward"));
     browser_ = new QTextBrowser(window_);
     browser_->setOpenLinks(false);
@@ -118,11 +119,11 @@ void HelpWindow::showCurrent()
 {
     const qint32 topic = history_[position_];
     const QString html = topicHtml(topic);
-    browser_->setHtml(html.isEmpty()
-                          ? QStringLiteral("<h2>Topic not found</h2><p>The help has no topic %1.</p>"
-                                           "<p><a href=\"#topic-1001\">Contents</a></p>")
-                                .arg(topic)
-                          : html);
+    browser_->setHtml(html.isEmpty() ? QCoreApplication::translate("HelpWindow",
+                                                                   "<h2>Topic not found</h2><p>The help has no topic %1.</p>"
+                                                                   "<p><a href=\"#topic-1001\">Contents</a></p>")
+                                           .arg(topic)
+                                     : html);
     back_->setEnabled(position_ > 0);
     forward_->setEnabled(position_ + 1 < history_.size());
 }

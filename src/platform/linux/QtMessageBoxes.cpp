@@ -1,6 +1,7 @@
 #include "platform/linux/QtMessageBoxes.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace pelkora {
@@ -17,7 +18,8 @@ QString QtMessageBoxes::displayText(const QString &text)
 MessageAnswer QtMessageBoxes::show(const MessageRequest &request)
 {
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(request.title.isEmpty() ? QStringLiteral("Pelkora") : request.title);
+    box.setWindowTitle(request.title.isEmpty() ? QCoreApplication::translate("MessageBoxes", "Pelkora")
+                                               : request.title);
     box.setText(displayText(request.text));
     switch (request.icon) {
     case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
