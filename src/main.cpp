@@ -2,31 +2,18 @@
 #include "app/StartArguments.h"
 #include "platform/linux/LinuxServices.h"
 #include "platform/linux/LocalSessionChannel.h"
-#include "platform/linux/PosixCurrentDirectory.h"
 #include "platform/linux/TerminationSignals.h"
 #include "platform/linux/Translations.h"
 #include "platform/linux/WindowSystem.h"
 
 #include <QApplication>
 
-#include <cstdio>
-
 int main(int argc, char **argv)
 {
-    QList<QByteArray> arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(argv[i]);
-    const auto start = pelkora::startPlaceOrExit(arguments, pelkora::currentWorkingDirectory(), stdout, stderr);
+    const auto start = pelkora::commandLineStart(argc, argv);
     if (const int *status = std::get_if<int>(&start))
         return *status;
     const pelkora::StartPlace &place = std::get<pelkora::StartPlace>(start);
-    if (!pelkora::windowSystemReachable()) {
-        std::fputs(qPrintable(QCoreApplication::translate(
-                       "StartArguments", "pelkora: no display to open the window on: neither DISPLAY nor "
-                                         "WAYLAND_DISPLAY names one that answers\n")),
-                   stderr);
-        return pelkora::ExitStatus::CannotOpen;
-    }
     // One window per user and display: a copy running there takes the folder.
     pelkora::LocalSessionChannel channel(pelkora::LocalSessionChannel::socketPathFromEnvironment());
     if (channel.handOverOrListen({place.folder, place.chosenName}, std::chrono::seconds(2))

@@ -1,6 +1,9 @@
 #include "app/StartArguments.h"
 
 #include "platform/linux/FileStatus.h"
+#include "platform/linux/PosixCurrentDirectory.h"
+#include "platform/linux/Translations.h"
+#include "platform/linux/WindowSystem.h"
 #include "state/Paths.h"
 
 #include <QCoreApplication>
@@ -73,6 +76,25 @@ std::variant<int, StartPlace> startPlaceOrExit(const QList<QByteArray> &argument
         return StartPlace{path, {}};
     const qsizetype slash = path.lastIndexOf('/');
     return StartPlace{parentPath(path), path.mid(slash + 1)};
+}
+
+std::variant<int, StartPlace> commandLineStart(int argc, char **argv)
+{
+    // Translations need an application object; this one needs no display.
+    QCoreApplication commandLine(argc, argv);
+    installTranslations(commandLine);
+    QList<QByteArray> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(argv[i]);
+    std::variant<int, StartPlace> start = startPlaceOrExit(arguments, currentWorkingDirectory(), stdout, stderr);
+    if (std::holds_alternative<StartPlace>(start) && !windowSystemReachable()) {
+        print(stderr, QCoreApplication::translate("StartArguments",
+                                                  "pelkora: no display to open the window on: neither DISPLAY nor "
+                                                  "WAYLAND_DISPLAY names one that answers")
+                          + QLatin1Char('\n'));
+        return ExitStatus::CannotOpen;
+    }
+    return start;
 }
 
 QString usageText()

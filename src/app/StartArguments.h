@@ -41,6 +41,11 @@ struct StartPlace {
 std::variant<int, StartPlace> startPlaceOrExit(const QList<QByteArray> &arguments,
                                                const QByteArray &workingDirectory, std::FILE *out, std::FILE *err);
 
+// The whole command-line step of main(), before any window: the texts in
+// the user's language, then startPlaceOrExit, then one clear line and
+// CannotOpen when no display answers.
+std::variant<int, StartPlace> commandLineStart(int argc, char **argv);
+
 QString usageText();
 // "Pelkora" and the project's version.
 QString versionText();
