@@ -165,8 +165,9 @@ private:
 // One later start's connection, read until a whole message, a fault or the deadline.
 class LocalSessionChannel::Connection final : public QObject {
 public:
+    // A child of the channel: it ends when the channel does.
     Connection(int fd, LocalSessionChannel &channel)
-        : fd_(fd), channel_(channel), notifier_(fd, QSocketNotifier::Read, this)
+        : QObject(&channel), fd_(fd), channel_(channel), notifier_(fd, QSocketNotifier::Read, this)
     {
         connect(&notifier_, &QSocketNotifier::activated, this, [this] { read(); });
         deadline_.setSingleShot(true);
