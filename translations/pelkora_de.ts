@@ -144,6 +144,10 @@
         <source>&lt;h2&gt;Topic not found&lt;/h2&gt;&lt;p&gt;The help has no topic %1.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;#topic-1001&quot;&gt;Contents&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;h2&gt;Thema nicht gefunden&lt;/h2&gt;&lt;p&gt;Die Hilfe hat kein Thema %1.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;#topic-1001&quot;&gt;Inhalt&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Help Topic</source>
+        <translation>Hilfethema</translation>
+    </message>
 </context>
 <context>
     <name>LaunchSteps</name>
@@ -354,6 +358,28 @@ geöffnet werden kann, 2 bei einem falschen Aufruf.
     <message>
         <source>Do you really wish to rename all %1 files</source>
         <translation>Möchten Sie wirklich alle %1 Dateien umbenennen</translation>
+    </message>
+    <message>
+        <source>Press the Delete key to move the currently selected file to the Trash</source>
+        <translation>Drücken Sie die Entf-Taste, um die gewählte Datei in den Papierkorb zu verschieben</translation>
+    </message>
+    <message>
+        <source>Press the Delete key to permanently delete the currently selected file</source>
+        <translation>Drücken Sie die Entf-Taste, um die gewählte Datei endgültig zu löschen</translation>
+    </message>
+    <message>
+        <source>Do you really wish to move all %1 files to the Trash</source>
+        <translation>Möchten Sie wirklich alle %1 Dateien in den Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>Do You Really Want to Move This File to the Trash</source>
+        <translation>Möchten Sie diese Datei wirklich in den Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>This File Cannot be Moved to the Trash
+<byte value="xd"/>Do You Want to Delete It Permanently</source>
+        <translation>Diese Datei kann nicht in den Papierkorb verschoben werden
+<byte value="xd"/>Möchten Sie sie endgültig löschen</translation>
     </message>
 </context>
 <context>
@@ -577,6 +603,30 @@ geöffnet werden kann, 2 bei einem falschen Aufruf.
         <source>&amp;Quit</source>
         <translation>B&amp;eenden</translation>
     </message>
+    <message>
+        <source>Drives</source>
+        <translation>Laufwerke</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Verzeichnisse</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Stored Programs</source>
+        <translation>Gespeicherte Programme</translation>
+    </message>
+    <message>
+        <source>Picture Preview</source>
+        <translation>Bildvorschau</translation>
+    </message>
+    <message>
+        <source>File Preview</source>
+        <translation>Dateivorschau</translation>
+    </message>
 </context>
 <context>
     <name>pelkora::NewFileDialog</name>
@@ -754,6 +804,14 @@ geöffnet werden kann, 2 bei einem falschen Aufruf.
     <message>
         <source>Display as Name - Time - Date</source>
         <translation>Anzeige als Name - Uhrzeit - Datum</translation>
+    </message>
+    <message>
+        <source>Option Pages</source>
+        <translation>Optionsseiten</translation>
+    </message>
+    <message>
+        <source>Move Deleted Files to the Trash</source>
+        <translation>Gelöschte Dateien in den Papierkorb verschieben</translation>
     </message>
 </context>
 <context>

@@ -93,17 +93,22 @@ void MainWindow::createBrowser(QWidget *client, Volumes &volumes, const Director
 {
     drvCurrent = namedControl<DriveList>("drvCurrent", volumes, reader, client);
     placeInTwips(drvCurrent, 80, 120, 3315, 315);
+    drvCurrent->setAccessibleName(tr("Drives"));
     dirCurrent = namedControl<DirectoryListView>("dirCurrent", reader, client);
     placeInTwips(dirCurrent, 80, 600, 3315, 2505);
+    dirCurrent->setAccessibleName(tr("Directories"));
     fleCurrent = namedControl<FileListView>("fleCurrent", FileListView::Selection::Single, reader, client);
     placeInTwips(fleCurrent, 3540, 120, 2490, 2985);
     fleMultipleCurrent = namedControl<FileListView>("fleMultipleCurrent", FileListView::Selection::Extended, reader, client);
     placeInTwips(fleMultipleCurrent, 3540, 120, 2490, 2985);
     fleMultipleCurrent->hide();
+    for (FileListView *files : {fleCurrent, fleMultipleCurrent})
+        files->setAccessibleName(tr("Files"));
 
     lstSelection = namedControl<QListView>("lstSelection", client);
     lstSelection->setSelectionMode(QAbstractItemView::MultiSelection);
     placeInTwips(lstSelection, 60, 3360, 5955, 3375);
+    lstSelection->setAccessibleName(tr("Stored Programs"));
     pnlPath = namedControl<PathPanel>("pnlPath", client);
     placeInTwips(pnlPath, 75, 6900, 3675, 495);
 }
@@ -112,8 +117,11 @@ void MainWindow::createPreview(QWidget *client)
 {
     picDisplay = namedControl<PictureBox>("picDisplay", client);
     placeInTwips(picDisplay, 6300, 120, 4695, 4575);
+    picDisplay->setAccessibleName(tr("Picture Preview"));
     txtDisplay2 = previewTextPane("txtDisplay2", client, true);
     txtDisplay3 = previewTextPane("txtDisplay3", client, false);
+    for (QPlainTextEdit *pane : {txtDisplay2, txtDisplay3})
+        pane->setAccessibleName(tr("File Preview"));
 }
 
 void MainWindow::createOptionFrames(QWidget *client)

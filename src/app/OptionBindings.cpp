@@ -48,6 +48,9 @@ OptionBindings::OptionBindings(MainWindow &m, PreferencesWindow &p)
         {{.key = key("Multiple Selection"), .menu = m.mnuMultiSelect, .preferences = p.chkMultiSelect},
          FileListKind, 6},
         {{.key = key(kFileTypes), .text = p.txtFileTypes}, None, 13},
+        {{.key = key(kWindowPlace)}, None, -1},
+        // The desktop's options, after every key the program has always stored.
+        {{.key = key("Move to Trash"), .preferences = p.chkMoveToTrash}, None, 24},
         // Not stored: it decides whether the others are.
         {{.menu = m.mnuSaveSettings, .preferences = p.chkSaveSettings}, None, 2},
     };

@@ -37,6 +37,9 @@ public:
     // Keys of the options whose storage is more than their control's value.
     static constexpr const char *kScreenSize = "Screen Size";
     static constexpr const char *kFileTypes = "File Types";
+    // Where the window stands: "Position Left", "Position Top" and "Start
+    // Minimised", stored from the window itself.
+    static constexpr const char *kWindowPlace = "Position Left";
 
 private:
     std::vector<BoundOption> options_;

@@ -89,8 +89,11 @@ void Program::startUp()
     });
     fileOperations_ = std::make_unique<FileOperations>(
         FileOperationControls{main_.get(), main_->mnuDeleteFile, main_->mnuReName, main_->mnuNewFile,
-                              main_->fleCurrent, main_->fleMultipleCurrent},
-        state_, *options_, services_.messages, services_.help, [this] { browser_->activeFileList()->refresh(); });
+                              main_->lblDeleteNote, main_->fleCurrent, main_->fleMultipleCurrent},
+        state_, *options_, services_.messages, services_.help, services_.trash,
+        [this] { browser_->activeFileList()->refresh(); });
+    QObject::connect(preferences_->chkMoveToTrash, &QCheckBox::stateChanged, fileOperations_.get(),
+                     &FileOperations::showDeleteNote);
     connectMainWindow();
     state_.fromPreferences = false;
     clockTick();

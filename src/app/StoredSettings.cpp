@@ -109,10 +109,11 @@ StoredSettings::StoredSettings(SettingsControls controls, ProgramState &state) :
             addScreenSize();
         else if (binding.key == QLatin1String(OptionBindings::kFileTypes))
             addFileTypes(binding);
+        else if (binding.key == QLatin1String(OptionBindings::kWindowPlace))
+            addWindowPlace();
         else if (!binding.key.isEmpty())
             addOption(binding);
     }
-    addWindowPlace();
 }
 
 void StoredSettings::addOption(const OptionBinding &b)
@@ -186,7 +187,7 @@ void StoredSettings::addWindowPlace()
 {
     MainWindow &m = controls_.main;
     ProgramState &state = state_;
-    settings_.push_back({QStringLiteral("Position Left"),
+    settings_.push_back({QLatin1String(OptionBindings::kWindowPlace),
                          [&](const QString &text) {
                              const std::optional<float> read = positionNumber(text);
                              if (!read)

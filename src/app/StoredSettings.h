@@ -26,9 +26,9 @@ struct SettingsControls {
     const OptionBindings &options;
 };
 
-// The 27 stored settings: the bound options in their order, then where the
-// window stands; how each is read when saved and applied when loaded, in
-// the one order they are loaded, saved and cleared.
+// The stored settings: the bound options, where the window stands among
+// them; how each is read when saved and applied when loaded, in the one
+// order they are loaded, saved and cleared.
 class StoredSettings {
 public:
     StoredSettings(SettingsControls controls, ProgramState &state);

@@ -25,6 +25,11 @@ bool WindowOptions::confirmDeletions() const
     return main_.chkDeletions->isChecked();
 }
 
+bool WindowOptions::moveToTrash() const
+{
+    return preferences_.chkMoveToTrash->isChecked();
+}
+
 bool WindowOptions::minimiseOnLaunch() const
 {
     return main_.chkMinimise->isChecked();

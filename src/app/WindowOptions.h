@@ -19,6 +19,7 @@ public:
     bool multipleSelection() const override;
     bool highBitFilter() const override;
     bool confirmDeletions() const override;
+    bool moveToTrash() const override;
     bool minimiseOnLaunch() const override;
     bool displayExecutableFiles() const override;
     FileDisplayOptions fileDisplay() const override;

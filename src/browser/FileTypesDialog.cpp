@@ -60,6 +60,7 @@ FileTypesDialog::FileTypesDialog(FileTypesDialogPlaces places, QWidget *parent)
 
     lblFileTypes = bold(placedControl<QLabel>(this, "lblFileTypes", tr("Enter the file type(s) to be displayed"), {180, 180, 3795, 315}));
     txtFileOpen = placedControl<QLineEdit>(this, "txtFileOpen", QStringLiteral("*.*"), {180, 660, 3795, 300});
+    lblFileTypes->setBuddy(txtFileOpen);
     chkSaveFileTypes = bold(placedControl<QCheckBox>(this, "chkSaveFileTypes", tr("Save these file types in the INI file"), {180, 1140, 3735, 315}));
     cmdFileOpenOK = placedControl<QPushButton>(this, "cmdFileOpenOK", tr("OK"), {4200, 120, 1155, 375});
     cmdFileOpenCancel =

@@ -8,8 +8,9 @@
 #include <cerrno>
 
 namespace pelkora {
+namespace {
 
-bool deleteFileIfAllowed(const QByteArray &path)
+bool mayRemove(const QByteArray &path)
 {
     if (path.isEmpty())
         return false;
@@ -19,9 +20,19 @@ bool deleteFileIfAllowed(const QByteArray &path)
     // A link is judged by its target, as the file list shows it; a link the
     // user browsed into as a directory is no file to delete.
     const std::optional<FileStatus> target = fileStatus(path);
-    if (target && (target->type == FileType::Directory || isReadOnlyMode(target->permissions)))
-        return false;
-    return removeName(path);
+    return !(target && (target->type == FileType::Directory || isReadOnlyMode(target->permissions)));
+}
+
+} // namespace
+
+bool deleteFileIfAllowed(const QByteArray &path)
+{
+    return mayRemove(path) && removeName(path);
+}
+
+TrashOutcome trashFileIfAllowed(const QByteArray &path, Trash &trash)
+{
+    return mayRemove(path) ? trash.moveToTrash(path) : TrashOutcome::Failed;
 }
 
 int renameWithoutReplacing(const QByteArray &from, const QByteArray &to)

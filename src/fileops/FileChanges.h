@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Trash.h"
+
 #include <QByteArray>
 
 namespace pelkora {
@@ -11,6 +13,10 @@ namespace pelkora {
 // and a file with the read-only attribute (no write permission bit, as the
 // file list judges it), even where the caller could unlink it.
 bool deleteFileIfAllowed(const QByteArray &path);
+
+// Sends the file at path to the Trash under the same rules as
+// deleteFileIfAllowed: what that refuses is Failed and stays untouched.
+TrashOutcome trashFileIfAllowed(const QByteArray &path, Trash &trash);
 
 // Renames from to to without ever replacing what to names. Gives 0 or the
 // errno value of the failure (EEXIST when to is taken); a file system that

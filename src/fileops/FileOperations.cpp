@@ -10,6 +10,7 @@
 #include "ui/FileListView.h"
 
 #include <QAction>
+#include <QLabel>
 
 namespace pelkora {
 namespace {
@@ -22,13 +23,22 @@ MessageRequest question(const QString &text, const QString &title)
 } // namespace
 
 FileOperations::FileOperations(FileOperationControls controls, ProgramState &state, const Options &options,
-                               MessageBoxes &messages, HelpViewer &help, std::function<void()> refreshFileList)
-    : controls_(controls), state_(state), options_(options), messages_(messages), help_(help),
+                               MessageBoxes &messages, HelpViewer &help, Trash &trash,
+                               std::function<void()> refreshFileList)
+    : controls_(controls), state_(state), options_(options), messages_(messages), help_(help), trash_(trash),
       refreshFileList_(std::move(refreshFileList))
 {
     connect(controls_.mnuDeleteFile, &QAction::triggered, this, &FileOperations::deleteFile);
     connect(controls_.mnuReName, &QAction::triggered, this, &FileOperations::renameFile);
     connect(controls_.mnuNewFile, &QAction::triggered, this, &FileOperations::newFile);
+    showDeleteNote();
+}
+
+void FileOperations::showDeleteNote()
+{
+    controls_.lblDeleteNote->setText(
+        options_.moveToTrash() ? tr("Press the Delete key to move the currently selected file to the Trash")
+                               : tr("Press the Delete key to permanently delete the currently selected file"));
 }
 
 void FileOperations::deleteKeyPressed()
@@ -36,33 +46,55 @@ void FileOperations::deleteKeyPressed()
     deleteFile();
 }
 
-bool FileOperations::confirmDeletion(int selectedCount, const QByteArray &path)
+bool FileOperations::confirmDeletion(int selectedCount, const QByteArray &path, bool toTrash)
 {
     if (!options_.confirmDeletions())
         return true;
     const MessageRequest ask =
         selectedCount >= 2
-            ? question(tr("Do you really wish to delete all %1 files").arg(selectedCount),
+            ? question((toTrash ? tr("Do you really wish to move all %1 files to the Trash")
+                                : tr("Do you really wish to delete all %1 files"))
+                           .arg(selectedCount),
                        tr("Pelkora - File Deletion"))
-            : question(tr("Do You Really Want to Delete This File"),
+            : question(toTrash ? tr("Do You Really Want to Move This File to the Trash")
+                               : tr("Do You Really Want to Delete This File"),
                        displayPath(path));
     return messages_.show(ask) == MessageAnswer::Yes;
 }
 
-void FileOperations::deleteOne(const QByteArray &path)
+void FileOperations::deleteOne(const QByteArray &path, bool toTrash)
 {
-    if (!deleteFileIfAllowed(path)) {
-        messages_.show({tr("Unable to Delete the Selected File"),
-                        tr("Pelkora - File Deleteion"), MessageIcon::Exclamation, MessageButtons::Ok});
+    if (toTrash) {
+        const TrashOutcome outcome = trashFileIfAllowed(path, trash_);
+        if (outcome == TrashOutcome::Trashed)
+            return;
+        if (outcome == TrashOutcome::Failed) {
+            showDeleteFailure();
+            return;
+        }
+        // No Trash could bring the file back: only a Yes deletes it, and No is the default.
+        const MessageRequest ask{tr("This File Cannot be Moved to the Trash\n\rDo You Want to Delete It Permanently"),
+                                 displayPath(path), MessageIcon::Question, MessageButtons::YesNoDefaultNo};
+        if (messages_.show(ask) != MessageAnswer::Yes)
+            return;
     }
+    if (!deleteFileIfAllowed(path))
+        showDeleteFailure();
+}
+
+void FileOperations::showDeleteFailure()
+{
+    messages_.show({tr("Unable to Delete the Selected File"), tr("Pelkora - File Deleteion"), MessageIcon::Exclamation,
+                    MessageButtons::Ok});
 }
 
 void FileOperations::deleteFile()
 {
+    const bool toTrash = options_.moveToTrash();
     if (!options_.multipleSelection()) {
-        if (!confirmDeletion(1, state_.currentFilePath))
+        if (!confirmDeletion(1, state_.currentFilePath, toTrash))
             return;
-        deleteOne(state_.currentFilePath);
+        deleteOne(state_.currentFilePath, toTrash);
         controls_.fleCurrent->refresh();
         return;
     }
@@ -71,9 +103,9 @@ void FileOperations::deleteFile()
     // One selected entry: the question names the file that Yes deletes.
     const QByteArray named =
         selected.size() == 1 ? joinPath(list.directory(), selected.front()) : state_.currentFilePath;
-    if (!confirmDeletion(int(selected.size()), named))
+    if (!confirmDeletion(int(selected.size()), named, toTrash))
         return;
-    walkSelection(list, [this](const QByteArray &path) { deleteOne(path); });
+    walkSelection(list, [this, toTrash](const QByteArray &path) { deleteOne(path, toTrash); });
     list.refresh();
 }
 

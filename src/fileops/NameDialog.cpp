@@ -49,6 +49,7 @@ NameDialogControls buildNameDialog(QDialog &dialog, const NameDialogPlan &plan, 
                               {180, 180, 4815, 195});
     controls.text = new QLineEdit(&dialog);
     controls.text->setObjectName(QLatin1String(plan.textName));
+    controls.label->setBuddy(controls.text);
     placeInTwips(controls.text, 180, 480, 4875, 285);
     controls.text->setFocus();
     controls.action =

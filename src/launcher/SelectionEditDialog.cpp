@@ -55,6 +55,10 @@ SelectionEditDialog::SelectionEditDialog(Parts parts, SelectionEntry &entry, QWi
     txtParameters = placedControl<QLineEdit>(this, "txtParameters", entry.parameters, {180, 1920, 2655, 315});
     lblLaunches = label(this, "lblLaunches", tr("No. of Launches"), 180, 2400, 1935, 195);
     txtLaunches = placedControl<QLineEdit>(this, "txtLaunches", QString::number(entry.launchCount), {180, 2640, 2655, 315});
+    lblDescription->setBuddy(txtDescription);
+    lblPath->setBuddy(txtFilePath);
+    lblParameters->setBuddy(txtParameters);
+    lblLaunches->setBuddy(txtLaunches);
     cmdOK = placedControl<QPushButton>(this, "cmdOK", tr("&OK"), {3000, 720, 1215, 435});
     cmdCancel = placedControl<QPushButton>(this, "cmdCancel", tr("&Cancel"), {3000, 1500, 1215, 435});
     cmdHelp = placedControl<QPushButton>(this, "cmdHelp", tr("&Help"), {3000, 2280, 1215, 435});

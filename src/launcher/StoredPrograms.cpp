@@ -9,6 +9,7 @@
 #include "platform/ShellLauncher.h"
 #include "state/Paths.h"
 #include "state/ProgramState.h"
+#include "ui/FileDrops.h"
 #include "ui/FileListView.h"
 #include "ui/FocusChoosesNoItem.h"
 #include "ui/PathPanel.h"
@@ -31,6 +32,7 @@ StoredPrograms::StoredPrograms(Parts parts) : parts_(parts)
             click();
     });
     keepFocusFromChoosing(*list);
+    acceptFileDrops(*list, [this](const std::vector<QByteArray> &paths) { addDropped(paths); });
 }
 
 SelectionList &StoredPrograms::entries()
@@ -78,6 +80,17 @@ void StoredPrograms::add()
             }
             deselectRow(files, row);
         }
+    }
+}
+
+void StoredPrograms::addDropped(const std::vector<QByteArray> &paths)
+{
+    for (const QByteArray &path : paths) {
+        if (entries().isFull()) {
+            showFullMessage();
+            return;
+        }
+        append(path);
     }
 }
 

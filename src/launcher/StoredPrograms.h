@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QObject>
 
+#include <vector>
+
 class QListView;
 
 namespace pelkora {
@@ -42,6 +44,8 @@ public:
     // A click on lstSelection, or its current item moved.
     void click();
     void add();
+    // Files dropped on lstSelection: appended as Add appends, up to the limit.
+    void addDropped(const std::vector<QByteArray> &paths);
     // One dialog for every selected entry in list order, each row unselected
     // once its dialog closes; then the sort.
     void edit();

@@ -5,7 +5,8 @@
 namespace pelkora {
 
 enum class MessageIcon { Exclamation, Question, None };
-enum class MessageButtons { Ok, YesNo };
+// Yes and No make Yes the default (Enter) button; YesNoDefaultNo makes it No.
+enum class MessageButtons { Ok, YesNo, YesNoDefaultNo };
 enum class MessageAnswer { Ok, Yes, No };
 
 struct MessageRequest {

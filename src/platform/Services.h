@@ -15,6 +15,7 @@ class CurrentDirectory;
 class FileReader;
 class DirectoryReader;
 class FolderWatch;
+class Trash;
 
 // The platform services the windows are built with: the Linux ones in the
 // program, fakes in tests.
@@ -32,6 +33,7 @@ struct Services {
     FileReader &fileReader;
     const DirectoryReader &directoryReader;
     FolderWatch &folderWatch;
+    Trash &trash;
 };
 
 } // namespace pelkora

@@ -89,6 +89,7 @@ PreferencesWindow::PreferencesWindow(const QString &editor, QWidget *parent)
     auto *tabControl = new TabControl(this);
     tabTitle = tabControl;
     tabTitle->setObjectName(QStringLiteral("tabTitle"));
+    tabTitle->setAccessibleName(tr("Option Pages"));
     placeInTwips(tabTitle, 0, 0, 6675, 4155);
     auto *general = new QWidget;
     auto *fileDisplay = new QWidget;
@@ -129,6 +130,8 @@ void PreferencesWindow::createGeneralTab(QWidget *page, const QString &editor)
     chkSaveSettings = checkBox(page, "chkSaveSettings", tr("Save Setting on Program Closure"), true, 360, 3060, 6015, 255);
     txtFileEditor = placedControl<QLineEdit>(page, "txtFileEditor", editor, {360, 3480, 4395, 285});
     lblFileEditor = boldLabel(page, "lblFileEditor", tr("File Editor Name"), 4980, 3540, 1455);
+    lblFileEditor->setBuddy(txtFileEditor);
+    chkMoveToTrash = checkBox(page, "chkMoveToTrash", tr("Move Deleted Files to the Trash"), false, 360, 3810, 6015, 255);
 }
 
 void PreferencesWindow::createFileDisplayTab(QWidget *page)
@@ -141,8 +144,10 @@ void PreferencesWindow::createFileDisplayTab(QWidget *page)
     chkHiddenFilesTab = checkBox(page, "chkHiddenFilesTab", tr("Hidden Files"), false, 360, 2100, 5955, 255);
     txtFileTypes = placedControl<QLineEdit>(page, "txtFileTypes", QStringLiteral("*.*"), {360, 2520, 3975, 285});
     lblFileTypes = boldLabel(page, "lblFileTypes", tr("File Types Displayed"), 4560, 2580, 1815);
+    lblFileTypes->setBuddy(txtFileTypes);
     chkFileTypesSave = checkBox(page, "chkFileTypesSave", QString(), false, 1260, 3120, 375, 315);
     chkFileTypesSave->setVisible(false);
+    chkFileTypesSave->setFocusPolicy(Qt::NoFocus);
 }
 
 void PreferencesWindow::createTitleTab(QWidget *page)

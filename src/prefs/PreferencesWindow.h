@@ -33,6 +33,8 @@ public:
     QCheckBox *chkSaveSettings = nullptr;
     QLineEdit *txtFileEditor = nullptr;
     QLabel *lblFileEditor = nullptr;
+    // Delete sends files to the desktop's Trash instead of removing them.
+    QCheckBox *chkMoveToTrash = nullptr;
 
     // File Display
     QCheckBox *chkExclusiveDisplayTab = nullptr;

@@ -21,6 +21,8 @@ public:
     virtual bool multipleSelection() const = 0;
     virtual bool highBitFilter() const = 0;
     virtual bool confirmDeletions() const = 0;
+    // Delete moves files to the Trash instead of removing them.
+    virtual bool moveToTrash() const = 0;
     virtual bool minimiseOnLaunch() const = 0;
     virtual bool displayExecutableFiles() const = 0;
     virtual FileDisplayOptions fileDisplay() const = 0;

@@ -3,6 +3,7 @@
 #include "platform/DirectoryReader.h"
 #include "state/DirectoryScan.h"
 #include "state/Paths.h"
+#include "ui/FileDrops.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -80,6 +81,7 @@ DirectoryListView::DirectoryListView(const DirectoryReader &reader, QWidget *par
         if (index.isValid())
             openRow(index.row());
     });
+    acceptFileDrops(*this, [this](const std::vector<QByteArray> &paths) { openFirstFolder(paths); });
 }
 
 void DirectoryListView::setPath(const QByteArray &path)
@@ -108,6 +110,17 @@ void DirectoryListView::openRow(int index)
 {
     if (index >= 0 && index < count())
         setPath(model_.row(index).path);
+}
+
+void DirectoryListView::openFirstFolder(std::vector<QByteArray> paths)
+{
+    folderCheck_.start([this, &reader = reader_, paths = std::move(paths)](const BackgroundRead::StillWanted &) {
+        for (const QByteArray &path : paths) {
+            if (reader.isDirectory(path))
+                return BackgroundRead::Apply([this, path] { setPath(path); });
+        }
+        return BackgroundRead::Apply([] {});
+    });
 }
 
 void DirectoryListView::keyPressEvent(QKeyEvent *event)

@@ -37,7 +37,7 @@ private:
 };
 
 // The directory list: opening a row (double-click or Enter) makes it the
-// current path. The subdirectories are read in the background: the folders
+// current path, and so does a folder dropped on it from any program. The subdirectories are read in the background: the folders
 // down to the path show at once, the subdirectories when they are read.
 class DirectoryListView final : public QListView {
     Q_OBJECT
@@ -55,6 +55,9 @@ public:
     const DirectoryModel::Row &row(int index) const { return model_.row(index); }
     // Opens the row as the user does with a double-click.
     void openRow(int index);
+    // Opens the first of the paths that names a folder, as the user opens a
+    // row; the paths are looked at in the background.
+    void openFirstFolder(std::vector<QByteArray> paths);
     // Whether a read asked for is not shown yet.
     bool reading() const { return read_.pending(); }
 
@@ -73,6 +76,7 @@ private:
     const DirectoryReader &reader_;
     DirectoryModel model_;
     BackgroundRead read_;
+    BackgroundRead folderCheck_;
     // Whether the rows shown next keep the current row.
     bool keepCurrentRow_ = false;
     QByteArray path_;

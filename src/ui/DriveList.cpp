@@ -4,8 +4,30 @@
 #include "platform/DirectoryReader.h"
 #include "state/Paths.h"
 
+#include <QAccessibleWidget>
+
 namespace pelkora {
 namespace {
+
+// On Linux Qt speaks a combo box's text as its name; the drive list's name
+// is its job, and the chosen volume its value.
+class DriveListAccessible final : public QAccessibleWidget {
+public:
+    explicit DriveListAccessible(QWidget *widget) : QAccessibleWidget(widget, QAccessible::ComboBox) {}
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return static_cast<const QComboBox *>(widget())->currentText();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface *driveListAccessible(const QString &className, QObject *object)
+{
+    if (className != QLatin1String(DriveList::staticMetaObject.className()) || !object->isWidgetType())
+        return nullptr;
+    return new DriveListAccessible(static_cast<QWidget *>(object));
+}
 
 bool isInside(const QByteArray &path, const QByteArray &folder)
 {
@@ -26,6 +48,8 @@ QByteArray nearestFolder(const DirectoryReader &reader, QByteArray directory, co
 DriveList::DriveList(Volumes &volumes, const DirectoryReader &reader, QWidget *parent)
     : QComboBox(parent), volumes_(volumes), reader_(reader)
 {
+    static const bool accessibleInstalled = (QAccessible::installFactory(driveListAccessible), true);
+    Q_UNUSED(accessibleInstalled);
     reloadVolumes();
     // Only a change of volume is a drive change: picking the volume already
     // chosen changes nothing. The program's own changes block the signal.

@@ -2,9 +2,11 @@
 
 #include "platform/DirectoryReader.h"
 #include "state/DirectoryScan.h"
+#include "state/FileUris.h"
 #include "state/Paths.h"
 #include "ui/FocusChoosesNoItem.h"
 
+#include <QDrag>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
@@ -27,6 +29,11 @@ QVariant FileNameModel::data(const QModelIndex &index, int role) const
     return displayPath(QByteArray::fromRawData(name.data(), name.size()));
 }
 
+Qt::ItemFlags FileNameModel::flags(const QModelIndex &index) const
+{
+    return QAbstractListModel::flags(index) | Qt::ItemIsDragEnabled;
+}
+
 void FileNameModel::setNames(PackedNames names)
 {
     beginResetModel();
@@ -45,6 +52,9 @@ FileListView::FileListView(Selection selection, const DirectoryReader &reader, Q
     setSelectionMode(selection == Selection::Single ? QAbstractItemView::SingleSelection
                                                     : QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A press starts a drag only once the mouse has moved the drag distance.
+    setDragDropMode(QAbstractItemView::DragOnly);
+    setDefaultDropAction(Qt::CopyAction);
     keepFocusFromChoosing(*this);
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         if (index.isValid())
@@ -223,6 +233,25 @@ std::vector<QByteArray> FileListView::selectedNames() const
     return names;
 }
 
+std::unique_ptr<QMimeData> FileListView::dragData() const
+{
+    std::vector<QByteArray> paths;
+    for (const QByteArray &name : selectedNames())
+        paths.push_back(joinPath(directory_, name));
+    auto mime = std::make_unique<QMimeData>();
+    mime->setData(QLatin1String(kUriListType), fileUriList(paths));
+    return mime;
+}
+
+void FileListView::startDrag(Qt::DropActions)
+{
+    if (selectedNames().empty())
+        return;
+    auto *drag = new QDrag(this);
+    drag->setMimeData(dragData().release());
+    drag->exec(Qt::CopyAction, Qt::CopyAction);
+}
+
 void FileListView::keyPressEvent(QKeyEvent *event)
 {
     // Return opens the current file as a left double-click does.
@@ -257,8 +286,8 @@ void FileListView::mousePressEvent(QMouseEvent *event)
 
 void FileListView::mouseMoveEvent(QMouseEvent *event)
 {
-    // Dragging with the left button moves the current item as clicks do;
-    // the other buttons choose nothing.
+    // A left-button move from a pressed item drags the files out; from
+    // elsewhere it chooses as clicks do. The other buttons choose nothing.
     if (!(event->buttons() & (Qt::MiddleButton | Qt::RightButton))) {
         const QScopedValueRollback choice(choosing_, true);
         QListView::mouseMoveEvent(event);

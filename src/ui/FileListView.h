@@ -7,8 +7,10 @@
 
 #include <QAbstractListModel>
 #include <QListView>
+#include <QMimeData>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,6 +24,8 @@ public:
     using QAbstractListModel::QAbstractListModel;
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
+    // Every name can be dragged out.
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
 
     void setNames(PackedNames names);
     QByteArray name(int row) const { return names_.copy(size_t(row)); }
@@ -91,6 +95,8 @@ public:
     bool chooseName(const QByteArray &name);
     // The selected names in list order (extended selection).
     std::vector<QByteArray> selectedNames() const;
+    // What a drag of the selected files carries: their paths as file URLs.
+    std::unique_ptr<QMimeData> dragData() const;
 
 signals:
     // A click on an item, or a move of the current item with the keyboard.
@@ -107,6 +113,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    // Other programs get the selected files as a copy; they never move.
+    void startDrag(Qt::DropActions supportedActions) override;
 
 private:
     // The names a read makes current and selects again, where still listed.

@@ -98,6 +98,7 @@ TEST_F(ConfigurationTest, OptionsPositionAndStoredProgramsSurviveARestart)
     prefs().chkWordWrap->click();
     prefs().txtFileEditor->setText(QStringLiteral("\"/opt/my editor/run\""));
     main().mnuMultiSelect->trigger();
+    prefs().chkMoveToTrash->click();
     const FileTypesTargets targets{browser(), prefs().txtFileTypes, prefs().chkFileTypesSave, fakes.messages};
     ASSERT_TRUE(applyFileTypes(targets, QStringLiteral("*.txt"), true));
     state().saveFileTypes = true;
@@ -119,6 +120,7 @@ TEST_F(ConfigurationTest, OptionsPositionAndStoredProgramsSurviveARestart)
     EXPECT_TRUE(prefs().optTitleMonth[1]->isChecked());
     EXPECT_TRUE(prefs().optTitleTimeFormat[0]->isChecked());
     EXPECT_TRUE(prefs().chkWordWrap->isChecked());
+    EXPECT_TRUE(prefs().chkMoveToTrash->isChecked());
     EXPECT_FALSE(state().wordWrapOff);
     EXPECT_EQ(prefs().txtFileEditor->text(), QStringLiteral("\"/opt/my editor/run\""));
     EXPECT_TRUE(main().fleMultipleCurrent->isVisible());
@@ -369,6 +371,24 @@ TEST_F(TitleMonthSeven, StopsAtTheBadKeyAndResets)
     // The stored program read before the fault stays; the file is fresh.
     EXPECT_EQ(state().selectionList.count(), 1);
     EXPECT_EQ(read(listingPath()), freshListingBytes());
+}
+
+// The Trash option is stored after every key the program has always had: a
+// bad value there leaves all of those applied.
+class BadTrashValue : public ConfiguredStart {
+    void prepare() override
+    {
+        write(listingPath(), freshListingBytes());
+        storeSettings({{"Settings/Start Minimised", "Y"}, {"Settings/Move to Trash", "7"}});
+    }
+};
+
+TEST_F(BadTrashValue, IsReadLast)
+{
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_TRUE(fakes.messages.shown[0].text.contains(QStringLiteral("\"Move to Trash\" cannot be used")));
+    EXPECT_TRUE(main().isMinimized());
+    EXPECT_FALSE(prefs().chkMoveToTrash->isChecked());
 }
 
 class ShortListing : public ConfiguredStart {

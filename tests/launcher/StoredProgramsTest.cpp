@@ -22,6 +22,7 @@ public:
     bool multipleSelection() const override { return false; }
     bool highBitFilter() const override { return false; }
     bool confirmDeletions() const override { return true; }
+    bool moveToTrash() const override { return false; }
     bool minimiseOnLaunch() const override { return false; }
     bool displayExecutableFiles() const override { return false; }
     FileDisplayOptions fileDisplay() const override { return {}; }

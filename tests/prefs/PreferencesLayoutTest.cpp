@@ -26,6 +26,7 @@ TEST_F(PreferencesLayoutTest, TabPlacesAreMeasuredFromTheTabControl)
         {p.chkHighBitFilterTab, 360, 660},
         {p.txtFileEditor, 360, 3480},
         {p.lblFileEditor, 4980, 3540},
+        {p.chkMoveToTrash, 360, 3810},
         {p.chkExclusiveDisplayTab, 360, 660},
         {p.txtFileTypes, 360, 2520},
         {p.lblFileTypes, 4560, 2580},
@@ -42,6 +43,8 @@ TEST_F(PreferencesLayoutTest, TabPlacesAreMeasuredFromTheTabControl)
     const QWidget *lastFrame = p.optTitleDisplay[0]->parentWidget();
     const QWidget *page = lastFrame->parentWidget();
     EXPECT_LE(lastFrame->geometry().bottom() + 4, page->rect().bottom());
+    // The Trash option, below the editor's name, still shows whole.
+    EXPECT_LE(p.chkMoveToTrash->geometry().bottom(), p.chkMoveToTrash->parentWidget()->rect().bottom());
     p.hide();
 }
 

@@ -12,15 +12,19 @@
 #include "platform/OwnerNames.h"
 #include "platform/Services.h"
 #include "platform/ShellLauncher.h"
+#include "platform/Trash.h"
 #include "platform/Volumes.h"
 #include "platform/linux/DirectoryReader.h"
 #include "platform/linux/PosixCurrentDirectory.h"
 #include "platform/linux/PosixFileCalls.h"
 #include "platform/linux/RegularFileReader.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
@@ -43,7 +47,7 @@ public:
         if (onShow)
             onShow(request);
         if (answers.empty())
-            return request.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+            return request.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Yes;
         const MessageAnswer answer = answers.front();
         answers.pop_front();
         return answer;
@@ -380,6 +384,30 @@ private:
     std::function<void()> changed_;
 };
 
+// A Trash of its own: a file sent there is moved into a temporary folder,
+// unless its path holds a text of noTrashFor (its volume has no Trash) or of
+// failFor (it cannot go).
+class FakeTrash final : public Trash {
+public:
+    TrashOutcome moveToTrash(const QByteArray &path) override
+    {
+        asked.push_back(path);
+        const auto holds = [&path](const std::vector<QByteArray> &texts) {
+            return std::ranges::any_of(texts, [&path](const QByteArray &text) { return path.contains(text); });
+        };
+        if (holds(noTrashFor))
+            return TrashOutcome::NoTrash;
+        const QByteArray kept = QFile::encodeName(folder.path()) + '/' + QByteArray::number(asked.size());
+        if (holds(failFor) || std::rename(path.constData(), kept.constData()) != 0)
+            return TrashOutcome::Failed;
+        return TrashOutcome::Trashed;
+    }
+    std::vector<QByteArray> asked;
+    std::vector<QByteArray> noTrashFor;
+    std::vector<QByteArray> failFor;
+    QTemporaryDir folder;
+};
+
 // Every fake, bundled as the windows take them.
 struct FakeServices {
     FakeMessageBoxes messages;
@@ -395,10 +423,11 @@ struct FakeServices {
     FakeFileReader fileReader;
     FakeDirectoryReader directoryReader;
     FakeFolderWatch folderWatch;
+    FakeTrash trash;
 
     Services services()
     {
-        return {messages, shell, commands, help, owner, clock, config, volumes, files, currentDirectory, fileReader, directoryReader, folderWatch};
+        return {messages, shell, commands, help, owner, clock, config, volumes, files, currentDirectory, fileReader, directoryReader, folderWatch, trash};
     }
 };
 

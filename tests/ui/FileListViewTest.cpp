@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDrag>
+#include <QTest>
+
 namespace pelkora {
 namespace {
 
@@ -60,6 +64,30 @@ TEST(FileListView, ANewDirectoryWhileParkedForgetsTheCurrentItem)
     EXPECT_EQ(shownNames(list), (std::vector<QByteArray>{"a.txt"}));
     EXPECT_EQ(list.currentItemName(), QByteArray());
     EXPECT_TRUE(list.selectedNames().empty());
+}
+
+// A press on a file that moves less than the drag distance stays a click;
+// only a move past it starts a drag.
+TEST(FileListView, ADragStartsOnlyPastTheDragDistance)
+{
+    testing::TempTree tree;
+    tree.file("a.txt");
+    FileListView list(FileListView::Selection::Single, reader);
+    list.setDirectoryAndFlags(tree.path(), AttributeFlags{});
+    list.resize(200, 200);
+    list.show();
+    int clicks = 0;
+    QObject::connect(&list, &FileListView::itemClicked, [&clicks] { ++clicks; });
+    const QPoint pressed = list.visualRect(list.model()->index(0, 0)).center();
+    const int distance = QApplication::startDragDistance();
+    QTest::mousePress(list.viewport(), Qt::LeftButton, {}, pressed);
+    for (int moved = 1; moved < distance; ++moved)
+        QTest::mouseMove(list.viewport(), pressed + QPoint(moved, 0));
+    EXPECT_TRUE(list.findChildren<QDrag *>().isEmpty());
+    QTest::mouseMove(list.viewport(), pressed + QPoint(distance + 1, 0));
+    EXPECT_EQ(list.findChildren<QDrag *>().size(), 1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(list.currentItemName(), "a.txt");
 }
 
 } // namespace

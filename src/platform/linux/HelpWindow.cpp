@@ -60,6 +60,8 @@ void HelpWindow::createWindow()
     forward_->setObjectName(QStringLiteral("cmdForward"));
     browser_ = new QTextBrowser(window_);
     browser_->setOpenLinks(false);
+    browser_->setObjectName(QStringLiteral("txtHelp"));
+    browser_->setAccessibleName(QCoreApplication::translate("HelpWindow", "Help Topic"));
 
     auto *buttons = new QHBoxLayout;
     for (QPushButton *button : {back_, forward_}) {

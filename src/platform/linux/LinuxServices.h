@@ -4,6 +4,7 @@
 #include "platform/linux/AccountOwnerNames.h"
 #include "platform/linux/DirectoryReader.h"
 #include "platform/linux/GioShellLauncher.h"
+#include "platform/linux/GioTrash.h"
 #include "platform/linux/HelpWindow.h"
 #include "platform/linux/InotifyFolderWatch.h"
 #include "platform/linux/PosixCommandRunner.h"
@@ -23,7 +24,7 @@ public:
     LinuxServices() : shell_(commands_) {}
     Services services()
     {
-        return {messages_, shell_, commands_, help_, owner_, clock_, config_, volumes_, files_, currentDirectory_, fileReader_, directoryReader_, folderWatch_};
+        return {messages_, shell_, commands_, help_, owner_, clock_, config_, volumes_, files_, currentDirectory_, fileReader_, directoryReader_, folderWatch_, trash_};
     }
 
 private:
@@ -40,6 +41,7 @@ private:
     RegularFileReader fileReader_;
     PosixDirectoryReader directoryReader_;
     InotifyFolderWatch folderWatch_;
+    GioTrash trash_;
 };
 
 } // namespace pelkora

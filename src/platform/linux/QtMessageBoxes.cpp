@@ -26,9 +26,9 @@ MessageAnswer QtMessageBoxes::show(const MessageRequest &request)
     case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
     case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     }
-    if (request.buttons == MessageButtons::YesNo) {
+    if (request.buttons != MessageButtons::Ok) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(request.buttons == MessageButtons::YesNo ? QMessageBox::Yes : QMessageBox::No);
         return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
     }
     box.setStandardButtons(QMessageBox::Ok);
