@@ -298,20 +298,12 @@ geöffnet werden kann, 2 bei einem falschen Aufruf.
         <translation>Ein Dateiname kann kein Nullzeichen enthalten</translation>
     </message>
     <message>
-        <source>The New Name leads out of the File&apos;s Directory</source>
-        <translation>Der neue Name führt aus dem Ordner der Datei heraus</translation>
-    </message>
-    <message>
         <source>Please Enter a Name for the File</source>
         <translation>Bitte geben Sie einen Namen für die Datei ein</translation>
     </message>
     <message>
         <source>&quot;.&quot; and &quot;..&quot; are not File Names</source>
         <translation>„.“ und „..“ sind keine Dateinamen</translation>
-    </message>
-    <message>
-        <source>A File Name cannot hold &quot;/&quot;</source>
-        <translation>Ein Dateiname kann kein „/“ enthalten</translation>
     </message>
     <message>
         <source>There is no Folder &quot;%1&quot; in the File&apos;s Directory</source>

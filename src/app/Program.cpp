@@ -21,6 +21,7 @@
 #include "prefs/PreferencesDialog.h"
 #include "prefs/PreferencesWindow.h"
 #include "prefs/TitleClock.h"
+#include "ui/CommandQueue.h"
 #include "ui/FileListView.h"
 
 #include <QAction>
@@ -36,7 +37,7 @@ namespace pelkora {
 Program::Program(Services services, QByteArray startDirectory, std::function<void()> endProgram,
                  QByteArray startChoice)
     : services_(services), startDirectory_(std::move(startDirectory)), startChoice_(std::move(startChoice)),
-      endProgram_(std::move(endProgram)),
+      endProgram_(std::move(endProgram)), commands_(std::make_unique<CommandQueue>()),
       main_(std::make_unique<MainWindow>(services.volumes, services.directoryReader))
 {
 }
@@ -85,13 +86,16 @@ void Program::startUp()
         .commands = services_.commands,
         .help = services_.help,
         .currentDirectory = services_.currentDirectory,
+        .files = services_.files,
+        .queue = *commands_,
         .showPreview = [this](const QByteArray &path) { browser_->fileViewer(path); },
     });
     fileOperations_ = std::make_unique<FileOperations>(
         FileOperationControls{main_.get(), main_->mnuDeleteFile, main_->mnuReName, main_->mnuNewFile,
                               main_->lblDeleteNote, main_->fleCurrent, main_->fleMultipleCurrent},
-        state_, *options_, services_.messages, services_.help, services_.trash,
-        [this] { browser_->activeFileList()->refresh(); });
+        FileOperationServices{state_, services_.messages, services_.help, services_.files, services_.trash,
+                              *commands_},
+        *options_, [this] { browser_->activeFileList()->refresh(); });
     QObject::connect(preferences_->chkMoveToTrash, &QCheckBox::stateChanged, fileOperations_.get(),
                      &FileOperations::showDeleteNote);
     connectMainWindow();
@@ -221,6 +225,8 @@ void Program::quitProgram()
     if (ended_)
         return;
     ended_ = true;
+    // A command waiting for the disk is left to its thread; nothing of it applies.
+    commands_->abandon();
     if (main_->mnuSaveSettings->isChecked())
         configuration_->saveAllSettings();
     main_->tmrClock->stop();

@@ -14,6 +14,7 @@ namespace pelkora {
 
 class Configuration;
 class Browser;
+class CommandQueue;
 struct FileTypesDialogPlaces;
 class OptionBindings;
 class OptionMirroring;
@@ -73,6 +74,8 @@ private:
     QByteArray startChoice_;
     std::function<void()> endProgram_;
     ProgramState state_;
+    // The order of the commands, and their disk steps off the window's thread.
+    std::unique_ptr<CommandQueue> commands_;
     std::unique_ptr<MainWindow> main_;
     PreferencesWindow *preferences_ = nullptr;  // a child of the main window, which owns it
     std::unique_ptr<WindowOptions> options_;

@@ -9,6 +9,8 @@ FollowedFolder::FollowedFolder(FolderWatch &watch, std::function<void()> reread)
 {
     quiet_.setSingleShot(true);
     quiet_.setInterval(1000);
+    // A coarse timer may end a little early: never more than once a second.
+    quiet_.setTimerType(Qt::PreciseTimer);
     connect(&quiet_, &QTimer::timeout, this, [this] {
         if (std::exchange(changedMeanwhile_, false)) {
             reread_();

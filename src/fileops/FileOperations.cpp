@@ -7,6 +7,7 @@
 #include "state/Options.h"
 #include "state/Paths.h"
 #include "state/ProgramState.h"
+#include "ui/CommandQueue.h"
 #include "ui/FileListView.h"
 
 #include <QAction>
@@ -22,11 +23,9 @@ MessageRequest question(const QString &text, const QString &title)
 
 } // namespace
 
-FileOperations::FileOperations(FileOperationControls controls, ProgramState &state, const Options &options,
-                               MessageBoxes &messages, HelpViewer &help, Trash &trash,
-                               std::function<void()> refreshFileList)
-    : controls_(controls), state_(state), options_(options), messages_(messages), help_(help), trash_(trash),
-      refreshFileList_(std::move(refreshFileList))
+FileOperations::FileOperations(FileOperationControls controls, FileOperationServices services,
+                               const Options &options, std::function<void()> refreshFileList)
+    : controls_(controls), services_(services), options_(options), refreshFileList_(std::move(refreshFileList))
 {
     connect(controls_.mnuDeleteFile, &QAction::triggered, this, &FileOperations::deleteFile);
     connect(controls_.mnuReName, &QAction::triggered, this, &FileOperations::renameFile);
@@ -59,67 +58,102 @@ bool FileOperations::confirmDeletion(int selectedCount, const QByteArray &path, 
             : question(toTrash ? tr("Do You Really Want to Move This File to the Trash")
                                : tr("Do You Really Want to Delete This File"),
                        displayPath(path));
-    return messages_.show(ask) == MessageAnswer::Yes;
+    return services_.messages.show(ask) == MessageAnswer::Yes;
 }
 
-void FileOperations::deleteOne(const QByteArray &path, bool toTrash)
+void FileOperations::deleteOne(const QByteArray &path, bool toTrash, std::function<void()> next)
 {
-    if (toTrash) {
-        const TrashOutcome outcome = trashFileIfAllowed(path, trash_);
-        if (outcome == TrashOutcome::Trashed)
-            return;
-        if (outcome == TrashOutcome::Failed) {
-            showDeleteFailure();
-            return;
-        }
-        // No Trash could bring the file back: only a Yes deletes it, and No is the default.
-        const MessageRequest ask{tr("This File Cannot be Moved to the Trash\n\rDo You Want to Delete It Permanently"),
-                                 displayPath(path), MessageIcon::Question, MessageButtons::YesNoDefaultNo};
-        if (messages_.show(ask) != MessageAnswer::Yes)
-            return;
+    if (!toTrash) {
+        removeOne(path, std::move(next));
+        return;
     }
-    if (!deleteFileIfAllowed(path))
-        showDeleteFailure();
+    services_.commands.diskStep([&files = services_.files, &trash = services_.trash, path, this,
+                                 next = std::move(next)](const StillWanted &stillWanted) -> CommandQueue::Apply {
+        const TrashOutcome outcome = trashFileIfAllowed(files, trash, path, stillWanted);
+        return [outcome, path, this, next] {
+            if (outcome == TrashOutcome::NoTrash) {
+                // No Trash could bring the file back: only a Yes deletes it, and No is the default.
+                const MessageRequest ask{
+                    tr("This File Cannot be Moved to the Trash\n\rDo You Want to Delete It Permanently"),
+                    displayPath(path), MessageIcon::Question, MessageButtons::YesNoDefaultNo};
+                if (services_.messages.show(ask) == MessageAnswer::Yes) {
+                    removeOne(path, next);
+                    return;
+                }
+            } else if (outcome == TrashOutcome::Failed) {
+                showDeleteFailure();
+            }
+            next();
+        };
+    });
+}
+
+void FileOperations::removeOne(const QByteArray &path, std::function<void()> next)
+{
+    services_.commands.diskStep([&files = services_.files, path, this,
+                                 next = std::move(next)](const StillWanted &stillWanted) -> CommandQueue::Apply {
+        const bool deleted = deleteFileIfAllowed(files, path, stillWanted);
+        return [deleted, this, next] {
+            if (!deleted)
+                showDeleteFailure();
+            next();
+        };
+    });
 }
 
 void FileOperations::showDeleteFailure()
 {
-    messages_.show({tr("Unable to Delete the Selected File"), tr("Pelkora - File Deleteion"), MessageIcon::Exclamation,
-                    MessageButtons::Ok});
+    // "Deleteion" is how this box has always been titled, apart from the
+    // question's "Deletion": users and scripts know it by that title.
+    services_.messages.show({tr("Unable to Delete the Selected File"), tr("Pelkora - File Deleteion"),
+                             MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
 void FileOperations::deleteFile()
 {
+    services_.commands.run([this] { deleteNow(); });
+}
+
+void FileOperations::deleteNow()
+{
     const bool toTrash = options_.moveToTrash();
     if (!options_.multipleSelection()) {
-        if (!confirmDeletion(1, state_.currentFilePath, toTrash))
+        if (!confirmDeletion(1, services_.state.currentFilePath, toTrash))
             return;
-        deleteOne(state_.currentFilePath, toTrash);
-        controls_.fleCurrent->refresh();
+        deleteOne(services_.state.currentFilePath, toTrash, [list = controls_.fleCurrent] { list->refresh(); });
         return;
     }
     FileListView &list = *controls_.fleMultipleCurrent;
     const std::vector<QByteArray> selected = list.selectedNames();
     // One selected entry: the question names the file that Yes deletes.
     const QByteArray named =
-        selected.size() == 1 ? joinPath(list.directory(), selected.front()) : state_.currentFilePath;
+        selected.size() == 1 ? joinPath(list.directory(), selected.front()) : services_.state.currentFilePath;
     if (!confirmDeletion(int(selected.size()), named, toTrash))
         return;
-    walkSelection(list, [this, toTrash](const QByteArray &path) { deleteOne(path, toTrash); });
-    list.refresh();
+    walkSelection(
+        list,
+        [this, toTrash](const QByteArray &path, std::function<void()> next) {
+            deleteOne(path, toTrash, std::move(next));
+        },
+        [&list] { list.refresh(); });
 }
 
 void FileOperations::showRenameDialog(const QByteArray &path)
 {
-    RenameDialog dialog(path, state_, messages_, help_, controls_.window);
+    RenameDialog dialog(path, services_, controls_.window);
     dialog.setWindowModality(Qt::WindowModal);
     dialog.exec();
 }
 
 void FileOperations::renameFile()
 {
+    services_.commands.run([this] { renameNow(); });
+}
+
+void FileOperations::renameNow()
+{
     if (!options_.multipleSelection()) {
-        showRenameDialog(state_.currentFilePath);
+        showRenameDialog(services_.state.currentFilePath);
         controls_.fleCurrent->refresh();
         return;
     }
@@ -128,29 +162,40 @@ void FileOperations::renameFile()
     if (selected >= 2) {
         const MessageRequest ask = question(tr("Do you really wish to rename all %1 files").arg(selected),
                                             tr("Pelkora - File Deletion"));
-        if (messages_.show(ask) != MessageAnswer::Yes)
+        if (services_.messages.show(ask) != MessageAnswer::Yes)
             return;
     }
-    walkSelection(list, [this](const QByteArray &path) {
-        state_.currentFilePath = path;
-        showRenameDialog(path);
-    });
-    list.refresh();
+    walkSelection(
+        list,
+        [this](const QByteArray &path, const std::function<void()> &next) {
+            services_.state.currentFilePath = path;
+            showRenameDialog(path);
+            next();
+        },
+        [&list] { list.refresh(); });
 }
 
-void FileOperations::walkSelection(FileListView &list, const std::function<void(const QByteArray &path)> &step)
+void FileOperations::walkSelection(FileListView &list, WalkStep step, std::function<void()> done)
 {
-    QItemSelectionModel &selection = *list.selectionModel();
-    // The rows stay as they are while the steps' boxes run the event loop.
-    const FileListView::HeldReads held(list);
-    for (int row = 0; row < list.count(); ++row) {
-        const QModelIndex index = list.model()->index(row, 0);
-        if (!selection.isSelected(index))
-            continue;
-        // The entry's own directory: the path names the file the user saw.
-        step(joinPath(list.directory(), list.name(row)));
-        selection.select(list.model()->index(row, 0), QItemSelectionModel::Deselect);
+    // The entry's own directory: the path names the file the user saw.
+    walkFrom(list, list.directory(), std::make_shared<std::vector<QByteArray>>(list.selectedNames()), 0,
+             std::move(step), std::move(done));
+}
+
+void FileOperations::walkFrom(FileListView &list, QByteArray directory,
+                              std::shared_ptr<std::vector<QByteArray>> names, size_t index, WalkStep step,
+                              std::function<void()> done)
+{
+    if (index >= names->size()) {
+        done();
+        return;
     }
+    const QByteArray name = (*names)[index];
+    const QByteArray path = joinPath(directory, name);
+    step(path, [this, &list, directory, names, index, step, done, name] {
+        list.deselectName(directory, name);
+        walkFrom(list, directory, names, index + 1, step, done);
+    });
 }
 
 void FileOperations::newFile()
@@ -160,7 +205,7 @@ void FileOperations::newFile()
         newFileDialog_->activateWindow();
         return;
     }
-    newFileDialog_ = new NewFileDialog(state_, messages_, help_, refreshFileList_, controls_.window);
+    newFileDialog_ = new NewFileDialog(services_, refreshFileList_, controls_.window);
     newFileDialog_->setAttribute(Qt::WA_DeleteOnClose);
     newFileDialog_->show();
 }

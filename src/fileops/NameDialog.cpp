@@ -74,6 +74,14 @@ void refuseName(MessageBoxes &messages, const QString &title, const QString &hea
     text.setFocus();
 }
 
+OpenFlag openFlag(QDialog &dialog)
+{
+    auto open = std::make_shared<std::atomic<bool>>(true);
+    QObject::connect(&dialog, &QDialog::finished, &dialog, [open] { *open = false; });
+    QObject::connect(&dialog, &QObject::destroyed, [open] { *open = false; });
+    return open;
+}
+
 QString failureReason(int error)
 {
     if (error == EEXIST)

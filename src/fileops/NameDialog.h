@@ -5,6 +5,9 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <atomic>
+#include <memory>
+
 class QDialog;
 class QLabel;
 class QLineEdit;
@@ -47,6 +50,12 @@ NameDialogControls buildNameDialog(QDialog &dialog, const NameDialogPlan &plan, 
 // another one: headline, the program's line break, then the reason.
 void refuseName(MessageBoxes &messages, const QString &title, const QString &headline, const QString &reason,
                 QLineEdit &text);
+
+// Shared with a dialog's disk step: true until the dialog closes or goes, so
+// a step that has changed nothing yet changes nothing after a Cancel, and
+// its result, on the window's thread, may use the dialog while it is true.
+using OpenFlag = std::shared_ptr<const std::atomic<bool>>;
+OpenFlag openFlag(QDialog &dialog);
 
 // The reason for a failed file system call, in words.
 QString failureReason(int error);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "fileops/FileOperationServices.h"
+#include "fileops/NameDialog.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -10,20 +13,16 @@ class QPushButton;
 
 namespace pelkora {
 
-class HelpViewer;
-class MessageBoxes;
-struct ProgramState;
-
 // frmNewFile: a modeless dialog that creates an empty file in the directory
-// being browsed when Create is pressed. It never touches an existing file:
-// a name in use, or a file neither place accepts, is reported and the dialog
-// stays open.
+// being browsed when Create is pressed, at the text joined as typed. It
+// never touches an existing file: a name in use, or a file neither place
+// accepts, is reported and the dialog stays open. The file is made by a
+// command of the queue, off the window's thread.
 class NewFileDialog final : public QDialog {
     Q_OBJECT
 public:
     // refreshFileList re-reads the file list in use once the file is made.
-    NewFileDialog(ProgramState &state, MessageBoxes &messages, HelpViewer &help,
-                  std::function<void()> refreshFileList, QWidget *parent);
+    NewFileDialog(FileOperationServices services, std::function<void()> refreshFileList, QWidget *parent);
 
     QLabel *lblNewFile = nullptr;
     QLineEdit *txtNewFile = nullptr;
@@ -33,10 +32,12 @@ public:
 
 private:
     void create();
+    void createNow(const QByteArray &current, const QByteArray &typed);
 
-    ProgramState &state_;
-    MessageBoxes &messages_;
+    FileOperationServices services_;
     std::function<void()> refreshFileList_;
+    OpenFlag open_;
+    bool creating_ = false;  // a Create waits for the disk or for the commands before it
 };
 
 } // namespace pelkora

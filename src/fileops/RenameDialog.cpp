@@ -4,6 +4,7 @@
 #include "fileops/NameDialog.h"
 #include "fileops/TypedName.h"
 #include "state/Paths.h"
+#include "ui/CommandQueue.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,11 +23,10 @@ const NameDialogPlan kPlan{"frmReName",
 
 } // namespace
 
-RenameDialog::RenameDialog(const QByteArray &path, ProgramState &state, MessageBoxes &messages, HelpViewer &help,
-                           QWidget *parent)
-    : QDialog(parent), path_(path), messages_(messages)
+RenameDialog::RenameDialog(const QByteArray &path, FileOperationServices services, QWidget *parent)
+    : QDialog(parent), path_(path), services_(services)
 {
-    const NameDialogControls controls = buildNameDialog(*this, kPlan, state, help);
+    const NameDialogControls controls = buildNameDialog(*this, kPlan, services_.state, services_.help);
     lblReName = controls.label;
     txtReName = controls.text;
     cmdReName = controls.action;
@@ -34,22 +34,38 @@ RenameDialog::RenameDialog(const QByteArray &path, ProgramState &state, MessageB
     mnuHelp = controls.help;
     setWindowTitle(displayPath(path_));
     connect(cmdReName, &QPushButton::clicked, this, &RenameDialog::rename);
+    open_ = openFlag(*this);
 }
 
 void RenameDialog::rename()
 {
+    if (renaming_)
+        return;
     const QString title = tr("Pelkora - File Rename");
     const QString headline = tr("Unable to Rename the File");
-    const QByteArray name = typedNameBytes(txtReName->text());
-    if (const QString problem = typedRenameProblem(directoryPart(path_), name); !problem.isEmpty()) {
-        refuseName(messages_, title, headline, problem, *txtReName);
+    const QByteArray typed = typedNameBytes(txtReName->text());
+    if (const QString problem = typedNameProblem(typed); !problem.isEmpty()) {
+        refuseName(services_.messages, title, headline, problem, *txtReName);
         return;
     }
-    if (const int error = renameWithoutReplacing(path_, directoryPart(path_) + name)) {
-        refuseName(messages_, title, headline, failureReason(error), *txtReName);
-        return;
-    }
-    accept();
+    renaming_ = true;
+    services_.commands.diskStep([&files = services_.files, path = path_, typed, open = open_,
+                                 dialog = this, title,
+                                 headline](const StillWanted &stillWanted) -> CommandQueue::Apply {
+        const NameChange change = renameToTyped(files, path, typed, [&] { return stillWanted() && *open; });
+        return [change, typed, open, dialog, title, headline] {
+            if (!*open)
+                return;
+            dialog->renaming_ = false;
+            if (change.error == 0) {
+                dialog->accept();
+                return;
+            }
+            const QString reason =
+                change.folderMissing ? missingFolderProblem(typed) : failureReason(change.error);
+            refuseName(dialog->services_.messages, title, headline, reason, *dialog->txtReName);
+        };
+    });
 }
 
 } // namespace pelkora

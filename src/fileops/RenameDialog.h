@@ -1,5 +1,8 @@
 #pragma once
 
+#include "fileops/FileOperationServices.h"
+#include "fileops/NameDialog.h"
+
 #include <QByteArray>
 #include <QDialog>
 
@@ -9,21 +12,16 @@ class QPushButton;
 
 namespace pelkora {
 
-class HelpViewer;
-class MessageBoxes;
-struct ProgramState;
-
-// frmReName: asks for a new name for one file and renames it within its
-// directory or into a folder below it. A name that leads elsewhere, or that
-// the file system refuses (taken, invalid, not allowed), is reported and the
-// dialog stays open for another one.
+// frmReName: asks for a new name for one file and renames it to its
+// directory followed by the text as typed. A rename the file system refuses
+// (taken, no such folder, not allowed) is reported and the dialog stays open
+// for another name. While the rename waits for the disk, Rename waits too;
+// Cancel then drops a rename not yet made.
 class RenameDialog final : public QDialog {
     Q_OBJECT
 public:
-    // Captioned with the path; the name typed, as typed, replaces
-    // everything after its last "/".
-    RenameDialog(const QByteArray &path, ProgramState &state, MessageBoxes &messages, HelpViewer &help,
-                 QWidget *parent);
+    // Captioned with the path.
+    RenameDialog(const QByteArray &path, FileOperationServices services, QWidget *parent);
 
     QLabel *lblReName = nullptr;
     QLineEdit *txtReName = nullptr;
@@ -35,7 +33,9 @@ private:
     void rename();
 
     QByteArray path_;
-    MessageBoxes &messages_;
+    FileOperationServices services_;
+    OpenFlag open_;
+    bool renaming_ = false;  // a rename waits for the disk
 };
 
 } // namespace pelkora

@@ -9,15 +9,12 @@ namespace pelkora {
 // file system sees.
 QByteArray typedNameBytes(const QString &typed);
 
-// Why a typed name cannot name a file in the directory it is meant for
-// (empty, "." or "..", or holding "/" or a null byte, which would name
-// another place); empty when it can.
-QString typedNameProblem(const QByteArray &name);
+// Why a typed text, joined as typed, cannot name a file: its last part is
+// empty, "." or "..", or it holds a null byte (which would cut the path
+// short); empty when it can. Folders on the way are for the disk to judge.
+QString typedNameProblem(const QByteArray &typed);
 
-// Why a new name typed for a file in directory cannot name a place there or
-// in a folder below it: a bad last part (as typedNameProblem), a path that
-// starts at "/" or leads out with ".." or through a link, or a folder part
-// that names no folder; empty when it can.
-QString typedRenameProblem(const QByteArray &directory, const QByteArray &typed);
+// Why a typed text names no place: the folder it names, as typed, is none.
+QString missingFolderProblem(const QByteArray &typed);
 
 } // namespace pelkora

@@ -3,7 +3,6 @@
 #include "launcher/LaunchSteps.h"
 #include "launcher/SelectedRows.h"
 #include "platform/CommandLine.h"
-#include "state/FileAttributes.h"
 #include "state/Options.h"
 #include "state/Paths.h"
 #include "state/ProgramState.h"
@@ -32,21 +31,30 @@ void EditorLaunch::showEditorFailure()
 void EditorLaunch::singleFileEditor()
 {
     const LaunchSteps &steps = parts_.steps;
-    const QByteArray path = parts_.state.currentFilePath;
-    if (isReadOnlyFile(path)
-        && !steps.askYesNo(tr("This is a READ-ONLY file\n\rDo you want to continue"),
-                           tr("Pelkora - Editor Execution")))
-        return;
-    steps.minimiseOnLaunch();
-    if (!startEditor(path)) {
-        showEditorFailure();
-        steps.restoreMainWindow();
-        return;
-    }
-    parts_.showPreview(path);
+    steps.runCommand([this, &steps] {
+        const QByteArray path = parts_.state.currentFilePath;
+        steps.checkReadOnly(path, [this, &steps, path](bool readOnly) {
+            if (readOnly
+                && !steps.askYesNo(tr("This is a READ-ONLY file\n\rDo you want to continue"),
+                                   tr("Pelkora - Editor Execution")))
+                return;
+            steps.minimiseOnLaunch();
+            if (!startEditor(path)) {
+                showEditorFailure();
+                steps.restoreMainWindow();
+                return;
+            }
+            parts_.showPreview(path);
+        });
+    });
 }
 
 void EditorLaunch::multipleFileEditor()
+{
+    parts_.steps.runCommand([this] { multipleFileEditorNow(); });
+}
+
+void EditorLaunch::multipleFileEditorNow()
 {
     FileListView &list = *parts_.fleMultipleCurrent;
     const int selected = selectedRowCount(list);

@@ -15,7 +15,8 @@ class LaunchSteps;
 class Options;
 struct ProgramState;
 
-// Opening files in the editor named in the Preferences window.
+// Opening files in the editor named in the Preferences window, each as a
+// command of the queue.
 class EditorLaunch {
     Q_DECLARE_TR_FUNCTIONS(EditorLaunch)
 
@@ -42,6 +43,7 @@ public:
     void multipleFileEditor();
 
 private:
+    void multipleFileEditorNow();
     bool startEditor(const QByteArray &path);
     void showEditorFailure();
 

@@ -20,16 +20,28 @@ void FileLaunch::launchFile(const QByteArray &path)
 
 void FileLaunch::singleFileLaunch()
 {
-    const QByteArray directory = parts_.dirCurrent->path();
-    if (!parts_.steps.makeDirectoryCurrent(directory)) {
-        // The single launch has always carried this misspelt title.
-        parts_.steps.showExclamation(executeFailure(), tr("Pelkora - Applicastion Execution"));
-        return;
-    }
-    launchFile(joinPath(directory, parts_.fleCurrent->currentItemName()));
+    parts_.steps.runCommand([this] {
+        const QByteArray directory = parts_.dirCurrent->path();
+        // The file double-clicked, whatever the user chooses while the
+        // directory is being made current.
+        const QByteArray path = joinPath(directory, parts_.fleCurrent->currentItemName());
+        parts_.steps.makeDirectoryCurrent(directory, [this, path](bool made) {
+            if (!made) {
+                // The single launch has always carried this misspelt title.
+                parts_.steps.showExclamation(executeFailure(), tr("Pelkora - Applicastion Execution"));
+                return;
+            }
+            launchFile(path);
+        });
+    });
 }
 
 void FileLaunch::multipleFileLaunch()
+{
+    parts_.steps.runCommand([this] { multipleFileLaunchNow(); });
+}
+
+void FileLaunch::multipleFileLaunchNow()
 {
     FileListView &list = *parts_.fleMultipleCurrent;
     const int selected = selectedRowCount(list);
@@ -39,17 +51,19 @@ void FileLaunch::multipleFileLaunch()
         return;
 
     const QByteArray directory = parts_.dirCurrent->path();
-    // A directory that cannot be made current is reported; the files are
-    // still tried by their full paths.
-    if (!parts_.steps.makeDirectoryCurrent(directory))
-        parts_.steps.showExclamation(executeFailure(), executionTitle());
-    // The rows stay as they are while a failure's box runs the event loop.
-    const FileListView::HeldReads held(list);
-    for (int row = 0; row < list.count(); ++row) {
-        if (isRowSelected(list, row))
-            launchFile(joinPath(directory, list.name(row)));
-        deselectRow(list, row);
-    }
+    // The files chosen when the run began: the list may read again while the
+    // directory is being made current.
+    const QByteArray listed = list.directory();
+    parts_.steps.makeDirectoryCurrent(directory, [this, &list, directory, listed, names = list.selectedNames()](bool made) {
+        // A directory that cannot be made current is reported; the files are
+        // still tried by their full paths.
+        if (!made)
+            parts_.steps.showExclamation(executeFailure(), executionTitle());
+        for (const QByteArray &name : names) {
+            launchFile(joinPath(directory, name));
+            list.deselectName(listed, name);
+        }
+    });
 }
 
 } // namespace pelkora

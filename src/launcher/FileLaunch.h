@@ -34,6 +34,7 @@ public:
     void multipleFileLaunch();
 
 private:
+    void multipleFileLaunchNow();
     // Shows the path, opens it, minimises and reports the shell's result.
     void launchFile(const QByteArray &path);
 

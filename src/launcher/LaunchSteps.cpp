@@ -1,9 +1,12 @@
 #include "launcher/LaunchSteps.h"
 
 #include "platform/CurrentDirectory.h"
+#include "platform/FileCalls.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ShellLauncher.h"
+#include "state/FileAttributes.h"
 #include "state/Options.h"
+#include "ui/CommandQueue.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -61,9 +64,28 @@ void LaunchSteps::reportShellResult(int result) const
                     QCoreApplication::translate("LaunchSteps", "Pelkora"));
 }
 
-bool LaunchSteps::makeDirectoryCurrent(const QByteArray &directory) const
+void LaunchSteps::runCommand(std::function<void()> command) const
 {
-    return !directory.isEmpty() && parts_.currentDirectory.change(directory);
+    parts_.queue.run(std::move(command));
+}
+
+void LaunchSteps::makeDirectoryCurrent(const QByteArray &directory, std::function<void(bool made)> then) const
+{
+    parts_.queue.diskStep([&current = parts_.currentDirectory, directory,
+                           then = std::move(then)](const CommandQueue::StillWanted &stillWanted) -> CommandQueue::Apply {
+        const bool made = !directory.isEmpty() && stillWanted() && current.change(directory);
+        return [then, made] { then(made); };
+    });
+}
+
+void LaunchSteps::checkReadOnly(const QByteArray &path, std::function<void(bool readOnly)> then) const
+{
+    parts_.queue.diskStep([&files = parts_.files, path, then = std::move(then)](const CommandQueue::StillWanted &)
+                              -> CommandQueue::Apply {
+        const std::optional<FileStatus> status = files.status(path.constData(), true);
+        const bool readOnly = status && isReadOnlyMode(status->permissions);
+        return [then, readOnly] { then(readOnly); };
+    });
 }
 
 QByteArray LaunchSteps::currentDirectory() const

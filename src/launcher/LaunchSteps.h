@@ -3,11 +3,15 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace pelkora {
 
+class CommandQueue;
 class CurrentDirectory;
+class FileCalls;
 class MessageBoxes;
 class Options;
 
@@ -17,7 +21,8 @@ QString executionTitle();
 QString executeFailure();
 
 // The steps every launch shares: the main window minimised and brought back,
-// the boxes it shows, the directory a program starts in.
+// the boxes it shows, the directory a program starts in. Each launch runs as
+// a command of the queue; its steps on the disk run off the window's thread.
 class LaunchSteps {
 public:
     struct Parts {
@@ -25,6 +30,8 @@ public:
         const Options &options;  // Minimise on Launch
         MessageBoxes &messages;
         CurrentDirectory &currentDirectory;
+        FileCalls &files;
+        CommandQueue &queue;
     };
 
     explicit LaunchSteps(Parts parts) : parts_(parts) {}
@@ -43,8 +50,14 @@ public:
     // error code, with the window left as it is.
     void reportShellResult(int result) const;
 
-    // Makes a directory the process's current directory; false when it cannot.
-    bool makeDirectoryCurrent(const QByteArray &directory) const;
+    // Runs a launch now, or once the commands before it have ended.
+    void runCommand(std::function<void()> command) const;
+    // Makes a directory the process's current directory off the window's
+    // thread, then tells then whether it could.
+    void makeDirectoryCurrent(const QByteArray &directory, std::function<void(bool made)> then) const;
+    // Reads off the window's thread whether the file is read-only, then
+    // tells then; a file whose status cannot be read is not.
+    void checkReadOnly(const QByteArray &path, std::function<void(bool readOnly)> then) const;
     QByteArray currentDirectory() const;
 
 private:

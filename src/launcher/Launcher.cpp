@@ -13,7 +13,7 @@ namespace pelkora {
 
 Launcher::Launcher(Parts parts)
     : lstSelection_(parts.lstSelection), state_(parts.state), options_(parts.options),
-      steps_({parts.mainWindow, parts.options, parts.messages, parts.currentDirectory}),
+      steps_({parts.mainWindow, parts.options, parts.messages, parts.currentDirectory, parts.files, parts.queue}),
       fileLaunch_({parts.dirCurrent, parts.fleCurrent, parts.fleMultipleCurrent, parts.pnlPath, parts.shell, steps_}),
       storedPrograms_({parts.lstSelection, parts.fleMultipleCurrent, parts.pnlPath, parts.state, parts.shell,
                        parts.commands, parts.messages, parts.help, steps_}),
@@ -29,9 +29,12 @@ Launcher::Launcher(Parts parts)
             [this] { editorLaunch_.multipleFileEditor(); });
     connect(lstSelection_, &QListView::doubleClicked, this, [this] { storedPrograms_.launch(); });
     lstSelection_->viewport()->installEventFilter(this);
-    connect(parts.cmdAdd, &QPushButton::clicked, this, [this] { storedPrograms_.add(); });
-    connect(parts.cmdClear, &QPushButton::clicked, this, [this] { storedPrograms_.clear(); });
-    connect(parts.cmdEdit, &QPushButton::clicked, this, [this] { storedPrograms_.edit(); });
+    // Behind a launch that waits, so that its walk over the entries keeps its rows.
+    connect(parts.cmdAdd, &QPushButton::clicked, this, [this] { steps_.runCommand([this] { storedPrograms_.add(); }); });
+    connect(parts.cmdClear, &QPushButton::clicked, this,
+            [this] { steps_.runCommand([this] { storedPrograms_.clear(); }); });
+    connect(parts.cmdEdit, &QPushButton::clicked, this,
+            [this] { steps_.runCommand([this] { storedPrograms_.edit(); }); });
     connect(parts.mnuExecute, &QAction::triggered, this, &Launcher::execute);
     connect(parts.mnuEdit, &QAction::triggered, this, &Launcher::edit);
 }

@@ -16,8 +16,10 @@ class QWidget;
 
 namespace pelkora {
 
+class CommandQueue;
 class CommandRunner;
 class CurrentDirectory;
+class FileCalls;
 class DirectoryListView;
 class FileListView;
 class HelpViewer;
@@ -51,6 +53,8 @@ public:
         CommandRunner &commands;
         HelpViewer &help;
         CurrentDirectory &currentDirectory;
+        FileCalls &files;
+        CommandQueue &queue;  // the launches' order and their disk steps
         // Shows a file in the preview pane again, after its editor started.
         std::function<void(const QByteArray &path)> showPreview;
     };

@@ -18,6 +18,8 @@
 #include <QListView>
 #include <QScopedValueRollback>
 
+#include <functional>
+
 #include <limits>
 
 namespace pelkora {
@@ -148,41 +150,65 @@ void StoredPrograms::sortSelectionList()
 
 void StoredPrograms::launch()
 {
+    parts_.steps.runCommand([this] { launchFrom(0); });
+}
+
+void StoredPrograms::launchFrom(int row)
+{
     QListView &list = *parts_.lstSelection;
-    for (int row = 0; row < entries().count(); ++row) {
-        if (isRowSelected(list, row))
-            launchEntry(row);
+    for (; row < entries().count(); ++row) {
+        if (isRowSelected(list, row)) {
+            launchEntry(row, [this, row] {
+                deselectRow(*parts_.lstSelection, row);
+                launchFrom(row + 1);
+            });
+            return;
+        }
         deselectRow(list, row);
     }
     sortSelectionList();
 }
 
-void StoredPrograms::launchEntry(int index)
+void StoredPrograms::launchFailed()
+{
+    parts_.steps.showExclamation(executeFailure(), executionTitle());
+    parts_.steps.restoreMainWindow();
+}
+
+void StoredPrograms::launchEntry(int index, const std::function<void()> &next)
 {
     const LaunchSteps &steps = parts_.steps;
-    const auto fail = [&steps] {
-        steps.showExclamation(executeFailure(), executionTitle());
-        steps.restoreMainWindow();
-    };
     SelectionEntry entry = entries().at(index);
     parts_.pnlPath->setCaption(displayPath(entry.path));
     steps.minimiseOnLaunch();
     if (entry.launchCount == std::numeric_limits<qint16>::max()) {
-        fail();
+        launchFailed();
     } else {
         ++entry.launchCount;
         entries().replace(index, entry);
     }
-    if (const std::optional<QByteArray> directory = launchDirectory(entry.path)) {
-        if (!steps.makeDirectoryCurrent(*directory))
-            fail();
+    const std::optional<QByteArray> directory = launchDirectory(entry.path);
+    if (!directory) {
+        startEntry(entry);
+        next();
+        return;
     }
+    steps.makeDirectoryCurrent(*directory, [this, entry, next](bool made) {
+        if (!made)
+            launchFailed();
+        startEntry(entry);
+        next();
+    });
+}
 
+void StoredPrograms::startEntry(const SelectionEntry &entry)
+{
+    const LaunchSteps &steps = parts_.steps;
     if (!entry.parameters.isEmpty()) {
         // A started program is never judged by its process id; only the
         // shell gives results to report.
         if (!startWithParameters(entry))
-            fail();
+            launchFailed();
         steps.minimiseOnLaunch();
         return;
     }

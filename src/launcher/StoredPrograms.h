@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QObject>
 
+#include <functional>
 #include <vector>
 
 class QListView;
@@ -50,7 +51,8 @@ public:
     // once its dialog closes; then the sort.
     void edit();
     void clear();
-    // Launches every selected entry in list order, then sorts.
+    // Launches every selected entry in list order, then sorts; a command of
+    // the queue.
     void launch();
     // Sorts the entries by launch count; the rows show the new order.
     void sortSelectionList();
@@ -59,7 +61,14 @@ private:
     // Appends a path as a new selected entry; an empty path is skipped.
     void append(const QByteArray &path);
     void showFullMessage();
-    void launchEntry(int index);
+    // Launches the selected entries from row on, each after the one before
+    // has made its directory current, then sorts.
+    void launchFrom(int row);
+    // Launches one entry, then runs next.
+    void launchEntry(int index, const std::function<void()> &next);
+    // Opens or starts the entry once its directory is current.
+    void startEntry(const SelectionEntry &entry);
+    void launchFailed();
     // Starts an entry with parameters; false when it could not start.
     bool startWithParameters(const SelectionEntry &entry);
     SelectionList &entries();

@@ -54,6 +54,9 @@ void TitleClock::titleComposer()
     enable(w.optTitleTimeFormat, enabling.timeFormat);
     enable(w.optTitleDisplay, enabling.partOrder);
     const Clock &clock = parts_.clock;
+    // Two reads of the clock on purpose, as the caption has always made them:
+    // the date and the time are read apart, so across midnight the date may
+    // still be the day before. Do not fold them into one.
     const QDateTime dateInstant = clock.now();
     const QDateTime timeInstant = clock.now();
     parts_.state.titleText = composeTitle(o, dateInstant, timeInstant, clock.locale());

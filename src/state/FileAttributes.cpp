@@ -1,7 +1,5 @@
 #include "state/FileAttributes.h"
 
-#include "platform/linux/FileStatus.h"
-
 namespace pelkora {
 
 bool isListed(const FileAttributes &attributes, const AttributeFlags &flags)
@@ -21,12 +19,6 @@ bool isReadOnlyMode(unsigned mode)
     // The write bits for owner, group and others; POSIX fixes their values.
     constexpr unsigned kWriteBits = 0222;
     return (mode & kWriteBits) == 0;
-}
-
-bool isReadOnlyFile(const QByteArray &path)
-{
-    const std::optional<FileStatus> status = fileStatus(path);
-    return status && isReadOnlyMode(status->permissions);
 }
 
 bool needsReadOnlyAttribute(const AttributeFlags &flags)

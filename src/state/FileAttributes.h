@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QByteArray>
-
 namespace pelkora {
 
 // The attributes a file list filters by, mapped onto Linux: hidden is a name
@@ -36,9 +34,6 @@ bool isListed(const FileAttributes &attributes, const AttributeFlags &flags);
 // Read-only as Linux has it: none of the write permission bits is set, the
 // same for every user, root included.
 bool isReadOnlyMode(unsigned mode);
-// The same for the file at a path (links followed); a file whose status
-// cannot be read is not read-only.
-bool isReadOnlyFile(const QByteArray &path);
 
 // Whether the filter can tell anything from the read-only attribute under
 // these flags; when not, listing needs no per-file status call for it.

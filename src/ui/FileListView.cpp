@@ -222,6 +222,14 @@ QByteArray FileListView::currentItemName() const
     return name(currentIndex().row());
 }
 
+void FileListView::deselectName(const QByteArray &directory, const QByteArray &name)
+{
+    if (directory != shownDirectory_)
+        return;
+    if (const int row = model_.rowOf(name); row >= 0)
+        selectionModel()->select(model_.index(row, 0), QItemSelectionModel::Deselect);
+}
+
 std::vector<QByteArray> FileListView::selectedNames() const
 {
     QModelIndexList rows = selectionModel()->selectedIndexes();

@@ -95,6 +95,8 @@ public:
     bool chooseName(const QByteArray &name);
     // The selected names in list order (extended selection).
     std::vector<QByteArray> selectedNames() const;
+    // Unselects the row of that name while the list shows that directory.
+    void deselectName(const QByteArray &directory, const QByteArray &name);
     // What a drag of the selected files carries: their paths as file URLs.
     std::unique_ptr<QMimeData> dragData() const;
 

@@ -5,6 +5,7 @@
 #include "launcher/SelectionEditDialog.h"
 #include "platform/linux/HelpWindow.h"
 #include "support/ProgramFixture.h"
+#include "ui/CommandQueue.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -144,14 +145,16 @@ TEST_F(AccessibleNamesTest, TheDialogsControls)
         {"cmdFileOpenCancel", "Cancel", PushButton},
         {"cmdHelp", "Help", PushButton},
     });
-    RenameDialog rename(tree.path("a.txt"), state(), fakes.messages, fakes.help, &main());
+    CommandQueue commands;
+    const FileOperationServices services{state(), fakes.messages, fakes.help, fakes.files, fakes.trash, commands};
+    RenameDialog rename(tree.path("a.txt"), services, &main());
     expectSpoken(rename, {
         {"txtReName", "Enter the New Name for the File", EditableText},
         {"cmdReName", "Rename", PushButton},
         {"cmdCancel", "Cancel", PushButton},
         {"mnuHelp", "Help", PushButton},
     });
-    NewFileDialog newFile(state(), fakes.messages, fakes.help, [] {}, &main());
+    NewFileDialog newFile(services, [] {}, &main());
     expectSpoken(newFile, {
         {"txtNewFile", "Enter the Name for the New File", EditableText},
         {"cmdCreate", "Create", PushButton},

@@ -373,6 +373,25 @@ TEST_F(TitleMonthSeven, StopsAtTheBadKeyAndResets)
     EXPECT_EQ(read(listingPath()), freshListingBytes());
 }
 
+TEST_F(ConfigurationTest, AStoredStateOrChoicePastItsValuesIsACorruptConfiguration)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"High Bit Filter", "3"}, {"High Bit Filter", "-1"}, {"Multiple Selection", "3"},
+        {"Title Year", "2"},      {"Title Month", "-1"},
+    };
+    for (const auto &[key, value] : cases) {
+        fakes.messages.shown.clear();
+        QSettings(settingsPath(), QSettings::IniFormat)
+            .setValue(QStringLiteral("Settings/") + QLatin1String(key), QLatin1String(value));
+        restart();
+        ASSERT_EQ(fakes.messages.shown.size(), 1u) << key << " " << value;
+        EXPECT_TRUE(fakes.messages.shown[0].text.contains(QStringLiteral("\"%1\" cannot be used").arg(QLatin1String(key))))
+            << key << " " << value;
+        EXPECT_FALSE(main().chkHighBitFilter->isChecked()) << key << " " << value;
+        EXPECT_TRUE(storedKeys().isEmpty()) << key << " " << value;
+    }
+}
+
 // The Trash option is stored after every key the program has always had: a
 // bad value there leaves all of those applied.
 class BadTrashValue : public ConfiguredStart {
@@ -436,6 +455,29 @@ TEST_F(UnreadableListing, IsACorruptConfigurationAndIsNeverOverwritten)
     EXPECT_TRUE(storedKeys().isEmpty());
     program->quitProgram();
     EXPECT_TRUE(QFileInfo(listingPath() + QStringLiteral(".bad/inside")).isDir());
+}
+
+// A listing file that is a link to a file gone (moved dotfiles): it
+// cannot be read, and a fresh file must not be written through the link.
+class DanglingListingLink : public ConfiguredStart {
+    void prepare() override
+    {
+        ASSERT_EQ(::symlink("moved.ini", QFile::encodeName(listingPath()).constData()), 0);
+        storeSettings({{"Settings/High Bit Filter", "1"}});
+    }
+};
+
+TEST_F(DanglingListingLink, IsACorruptConfigurationAndIsKeptAside)
+{
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].title, QStringLiteral("Pelkora - Initialisation"));
+    EXPECT_TRUE(fakes.messages.shown[0].text.contains(listingPath() + QStringLiteral(" cannot be read.")));
+    EXPECT_EQ(QFileInfo(listingPath() + QStringLiteral(".bad")).symLinkTarget(),
+              folder() + QStringLiteral("/moved.ini"));
+    EXPECT_FALSE(QFileInfo(listingPath()).isSymLink());
+    EXPECT_EQ(read(listingPath()), freshListingBytes());
+    EXPECT_FALSE(QFileInfo::exists(folder() + QStringLiteral("/moved.ini")));
+    EXPECT_FALSE(main().chkHighBitFilter->isChecked());
 }
 
 // A settings file that is there but cannot be read: a folder in its place.

@@ -1,4 +1,3 @@
-#include "browser/PreviewText.h"
 #include "picture/PictureDecoder.h"
 #include "support/Eventually.h"
 #include "support/ProgramFixture.h"
@@ -64,8 +63,8 @@ TEST_F(BackgroundPreviewUiTest, EveryPreviewReadsABoundedAmount)
         qint64 mostBytes;
     };
     const Case cases[] = {
-        {"zeros.txt", false, kPreviewReadLimit},
-        {"zeros.txt", true, kPreviewReadLimit},
+        {"zeros.txt", false, 4 * 1024 * 1024},
+        {"zeros.txt", true, 4 * 1024 * 1024},
         {"zeros.bmp", false, kMaxPictureFileBytes + 1},
     };
     for (const Case &c : cases) {

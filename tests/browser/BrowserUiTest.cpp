@@ -35,6 +35,7 @@ protected:
         tree.file("icon.ico", bitmapBytes("ICO", 16, 16));
         tree.file("broken.bmp", "BM not really");
         tree.file("tool.exe", "MZ tool text\n");
+        tree.file("tool.com", "MZ com text\n");
         tree.file("SETUP.EXE", "setup text\n");
         tree.file("bad\xff.txt", "odd name\n");
         tree.fifo("pipe.txt");
@@ -95,18 +96,23 @@ TEST_F(BrowserUiTest, PictureTextAndExecutableChoice)
             EXPECT_EQ(shownText(), QString::fromLatin1(c.text)) << c.file;
     }
 
-    // With executables off, tool.exe after a picture keeps the picture.
-    clickFile("logo.bmp");
-    clickFile("tool.exe");
-    EXPECT_TRUE(main().picDisplay->isVisible());
-    EXPECT_FALSE(main().picDisplay->picture().isNull());
-    EXPECT_EQ(main().txtDisplay3->toPlainText(), QString());
-    EXPECT_EQ(state().currentFilePath, tree.path("tool.exe"));
+    // With executables off, an executable after a picture keeps the picture.
+    const std::pair<const char *, const char *> executables[] = {{"tool.exe", "MZ tool text\n"},
+                                                                 {"tool.com", "MZ com text\n"}};
+    for (const auto &[file, text] : executables) {
+        main().chkExecutable->setChecked(false);
+        clickFile("logo.bmp");
+        clickFile(file);
+        EXPECT_TRUE(main().picDisplay->isVisible()) << file;
+        EXPECT_FALSE(main().picDisplay->picture().isNull()) << file;
+        EXPECT_EQ(main().txtDisplay3->toPlainText(), QString()) << file;
+        EXPECT_EQ(state().currentFilePath, tree.path(file)) << file;
 
-    main().chkExecutable->setChecked(true);
-    clickFile("tool.exe");
-    EXPECT_FALSE(main().picDisplay->isVisible());
-    EXPECT_EQ(shownText(), QStringLiteral("MZ tool text\n"));
+        main().chkExecutable->setChecked(true);
+        clickFile(file);
+        EXPECT_FALSE(main().picDisplay->isVisible()) << file;
+        EXPECT_EQ(shownText(), QString::fromLatin1(text)) << file;
+    }
 }
 
 TEST_F(BrowserUiTest, BadFilesLeaveTheProgramUsable)

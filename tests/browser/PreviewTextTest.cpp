@@ -14,6 +14,9 @@
 namespace pelkora {
 namespace {
 
+// What one preview may read, written out: the limit is checked by its number.
+constexpr qint64 kFourMiB = 4 * 1024 * 1024;
+
 // A reader over fixed bytes, handed out in small chunks to cross boundaries.
 ByteReader readerOf(const QByteArray &bytes, qint64 chunk = 7)
 {
@@ -102,11 +105,20 @@ TEST(PreviewText, KeepsWholeLinesBelowTheBuffer)
 TEST(PreviewText, HighBitFilterDropsCharactersAndClosesUp)
 {
     EXPECT_EQ(gather("a\tb\xe9" "c\x01\x7f\n", true), "abc\x7f\r\n");
-    // Every code from 0 to 255: only LF, CR and 32 to 127 are kept.
-    for (int code = 0; code < 256; ++code) {
-        const bool kept = code == 10 || code == 13 || (code >= 32 && code <= 127);
-        EXPECT_EQ(keptByHighBitFilter(static_cast<unsigned char>(code)), kept) << code;
+    // Every code from 0 to 255, range by range.
+    const struct {
+        int first, last;
+        bool kept;
+    } ranges[] = {{0, 9, false}, {10, 10, true}, {11, 12, false}, {13, 13, true},
+                  {14, 31, false}, {32, 127, true}, {128, 255, false}};
+    int next = 0;
+    for (const auto &range : ranges) {
+        ASSERT_EQ(range.first, next);
+        for (int code = range.first; code <= range.last; ++code)
+            EXPECT_EQ(keptByHighBitFilter(static_cast<unsigned char>(code)), range.kept) << code;
+        next = range.last + 1;
     }
+    EXPECT_EQ(next, 256);
 }
 
 TEST(PreviewText, FilteredLineIsJudgedByItsFilteredLength)
@@ -164,7 +176,7 @@ TEST(PreviewText, ReadsNoMoreThanTheLimitWhenTheFilterDropsEverything)
     const std::optional<QByteArray> text = gatherPreviewText(counted(readerOf(file, 1 << 20), total), true);
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(*text, "shown\r\n");
-    EXPECT_EQ(total, kPreviewReadLimit);
+    EXPECT_EQ(total, kFourMiB);
 }
 
 TEST(PreviewText, SparseFileWithTheFilterOnReadsOnlyTheLimit)
@@ -183,7 +195,7 @@ TEST(PreviewText, SparseFileWithTheFilterOnReadsOnlyTheLimit)
         gatherPreviewText(counted([&file](char *data, qint64 size) { return file.read(data, size); }, total), true);
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(*text, "");
-    EXPECT_EQ(total, kPreviewReadLimit);
+    EXPECT_EQ(total, kFourMiB);
 }
 
 TEST(RegularFile, KernelFilesReadWithoutBlockingAndWithinTheBuffer)

@@ -8,10 +8,10 @@ ask_and_keep() {
   xdotool key --clearmodifiers Delete
   local question
   question=$(wait_for_window "$1")
-  xdotool windowactivate --sync "$question" >/dev/null 2>&1 || true
-  sleep 0.2
+  activate_box "$question"
   xdotool key --clearmodifiers Escape
-  sleep 0.5
+  wait_until_gone "$1"
+  wait_until_active_after "$question"
 }
 
 start_x

@@ -16,17 +16,15 @@ expect_blank() {
 }
 
 activate
-xdotool key --clearmodifiers alt+f
-sleep 0.3
+press_for_menu alt+f
 xdotool key --clearmodifiers n
 wait_for_dialog "the New File dialog"
 expect_blank "the New File dialog" "$DIALOG"
 xdotool key --clearmodifiers Escape
-sleep 0.5
+wait_until_active_after "$DIALOG"
 
 activate
-xdotool key --clearmodifiers alt+o
-sleep 0.3
+press_for_menu alt+o
 xdotool key --clearmodifiers p
 wait_for_dialog "the Preferences window"
 # On the Title tab: the name and the date off; once the clock has greyed the
@@ -38,7 +36,10 @@ sleep 1.5
 xdotool key --clearmodifiers Tab Tab space
 sleep 0.2
 xdotool key --clearmodifiers Return
-sleep 1.5
+for _ in $(seq 50); do
+  [[ -z $(xdotool getwindowname "$WINDOW") ]] && break
+  sleep 0.1
+done
 expect_blank "the main window" "$WINDOW"
 # Every tick writes the caption again.
 sleep 1.2

@@ -19,8 +19,7 @@ expect_centred() {
 # open_from MENU-KEY ITEM-KEY WHAT
 open_from() {
   activate
-  xdotool key --clearmodifiers "alt+$1"
-  sleep 0.3
+  press_for_menu "alt+$1"
   xdotool key --clearmodifiers "$2"
   wait_for_dialog "$3"
 }
@@ -28,7 +27,7 @@ open_from() {
 open_from o p "the Preferences window"
 expect_centred "the Preferences window"
 xdotool key --clearmodifiers Escape
-sleep 0.5
+wait_until_active_after "$DIALOG"
 open_from f n "the New File dialog"
 expect_centred "the New File dialog"
 xdotool key --clearmodifiers Escape

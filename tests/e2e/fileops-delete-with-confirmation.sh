@@ -13,8 +13,7 @@ start_pelkora
 choose_first_file
 xdotool key --clearmodifiers Delete
 question=$(wait_for_window "/first.txt")
-xdotool windowactivate --sync "$question" >/dev/null 2>&1 || true
-sleep 0.2
+activate_box "$question"
 xdotool key --clearmodifiers Return
 for _ in $(seq 50); do
   [[ -e "$WORK/home/first.txt" ]] || break
@@ -33,10 +32,9 @@ fi
 choose_first_file
 xdotool key --clearmodifiers Delete
 question=$(wait_for_window "/second.txt")
-xdotool windowactivate --sync "$question" >/dev/null 2>&1 || true
-sleep 0.2
+activate_box "$question"
 xdotool key --clearmodifiers Escape
-sleep 0.5
+wait_until_gone "/second.txt"
 [[ -e "$WORK/home/second.txt" ]] || fail "No deleted second.txt"
 kill -0 "$APPPID" 2>/dev/null || fail "pelkora ended"
 echo "PASS: Yes deleted first.txt from disk and list; No kept second.txt"

@@ -31,7 +31,8 @@ done
 xdotool key --clearmodifiers Delete
 answer_box "Pelkora - File Deleteion"
 xdotool key --clearmodifiers Delete
-sleep 0.5
+# The message shows once the command has run.
+wait_for_window "Pelkora - File Deleteion" >/dev/null
 [[ -e "$WORK/home/a.txt" ]] || fail "a.txt, which nobody chose, was deleted"
 answer_box "Pelkora - File Deleteion"
 kill -0 "$APPPID" 2>/dev/null || fail "pelkora ended"

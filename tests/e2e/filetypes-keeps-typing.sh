@@ -7,12 +7,10 @@ source "$(dirname "$0")/lib.sh"
 start_x
 start_pelkora
 activate
-xdotool key --clearmodifiers alt+f
-sleep 0.3
+press_for_menu alt+f
 xdotool key --clearmodifiers o
 dialog=$(wait_for_window "^File Types")
-xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || true
-sleep 0.3
+activate_box "$dialog"
 
 # The last "*" of "*.*" is selected: typing over it gives "*.*.t", then the
 # blank brings the warning.

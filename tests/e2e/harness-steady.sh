@@ -1,33 +1,41 @@
 #!/usr/bin/env bash
 # The shared steps hold up where a loaded machine trips them: an X server
-# that reports its display before it answers, a window manager whose first
-# start fails, and a process that ignores TERM at the end of a test.
+# that answers a second late, a display that another server takes between
+# the choice and the start, a window manager whose first start fails, and a
+# process that ignores TERM at the end of a test.
 source "$(dirname "$0")/lib.sh"
 LIB="$(cd "$(dirname "$0")" && pwd)/lib.sh"
 LEFTOVERS=()
 
-# Processes of a run the harness failed to end, ended here by their ids.
+# Processes of a run the harness failed to end, and the server that took a
+# display, ended here by their ids.
 end_leftovers() {
   local pid
-  for pid in "${LEFTOVERS[@]}"; do
+  for pid in "${LEFTOVERS[@]}" $(cat "$WORK/taken/server.pid" 2>/dev/null); do
     kill -KILL "$pid" 2>/dev/null || true
   done
 }
 trap 'end_leftovers; cleanup' EXIT
 
-mkdir -p "$WORK/slow-x" "$WORK/failing-wm"
+mkdir -p "$WORK/slow-x" "$WORK/taken" "$WORK/failing-wm"
 cat >"$WORK/slow-x/Xvfb" <<'SCRIPT'
 #!/usr/bin/env bash
-# Reports a free display a second before a real server takes it.
-args=() fd=
-while (($#)); do
-  if [[ $1 == -displayfd ]]; then fd=$2; shift 2; else args+=("$1"); shift; fi
-done
-n=$((600 + RANDOM % 300))
-while [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]]; do n=$((n + 1)); done
-echo "$n" >&"$fd"
+# Takes its display a second late.
 sleep 1
-exec /usr/bin/Xvfb ":$n" "${args[@]}"
+exec /usr/bin/Xvfb "$@"
+SCRIPT
+cat >"$WORK/taken/Xvfb" <<SCRIPT
+#!/usr/bin/env bash
+# At its first start another server takes the display first, and this one
+# ends as Xvfb does on a display in use.
+if [[ ! -e "$WORK/taken/server.pid" ]]; then
+  /usr/bin/Xvfb "\$1" -nolisten tcp >/dev/null 2>&1 &
+  echo \$! >"$WORK/taken/server.pid"
+  until [[ -e /tmp/.X\${1#:}-lock ]]; do sleep 0.1; done
+  echo "(EE) Server is already active for display \${1#:}" >&2
+  exit 1
+fi
+exec /usr/bin/Xvfb "\$@"
 SCRIPT
 cat >"$WORK/failing-wm/openbox" <<SCRIPT
 #!/usr/bin/env bash
@@ -39,7 +47,7 @@ if [[ ! -e "$WORK/failing-wm/tried" ]]; then
 fi
 exec /usr/bin/openbox "\$@"
 SCRIPT
-chmod 755 "$WORK/slow-x/Xvfb" "$WORK/failing-wm/openbox"
+chmod 755 "$WORK/slow-x/Xvfb" "$WORK/taken/Xvfb" "$WORK/failing-wm/openbox"
 
 # run_case NAME PATH-PREFIX STEPS: runs STEPS after the shared steps in a test
 # of their own, which must pass and leave none of its processes behind.
@@ -59,10 +67,14 @@ SCRIPT
 }
 
 run_case slow-display "$WORK/slow-x:" 'start_x; start_pelkora'
+run_case taken-display "$WORK/taken:" 'start_x
+[[ $(display_owner "${DISPLAY#:}") == "$XPID" ]] || fail "the test runs on a server not its own"
+start_pelkora'
+[[ -s "$WORK/taken/server.pid" ]] || fail "no other server took the display"
 run_case failing-window-manager "$WORK/failing-wm:" 'start_x; start_pelkora'
 [[ -e "$WORK/failing-wm/tried" ]] || fail "the failing window manager was not tried"
 run_case ignored-term "" 'start_x
 bash -c "trap \"\" TERM; touch $WORK/deaf; exec sleep 100" &
 APPPID=$!
 until [[ -e $WORK/deaf ]]; do sleep 0.1; done'
-echo "PASS: slow display, failing window manager and a process ignoring TERM"
+echo "PASS: slow display, taken display, failing window manager and a process ignoring TERM"

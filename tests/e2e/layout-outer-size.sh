@@ -29,8 +29,7 @@ expect_size "quarter" $HALF_WIDTH $QUARTER_HEIGHT
 choose_screen_size f
 expect_size "quarter, then full" $FULL_WIDTH $FULL_HEIGHT
 # A height the user gives the window stays through Full and Half.
-xdotool windowsize "$WINDOW" "$((FULL_WIDTH - 2))" 400
-sleep 0.8
+xdotool windowsize --sync "$WINDOW" "$((FULL_WIDTH - 40))" 400
 read -r _ _ _ dragged_height < <(frame_geometry)
 choose_screen_size f
 expect_size "dragged, then full" $FULL_WIDTH "$dragged_height"

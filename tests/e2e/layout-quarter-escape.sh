@@ -4,12 +4,7 @@ source "$(dirname "$0")/lib.sh"
 start_x
 start_pelkora
 activate
-xdotool key --clearmodifiers alt+o
-sleep 0.3
-xdotool key --clearmodifiers s
-sleep 0.3
-xdotool key --clearmodifiers q
-sleep 0.8
+choose_screen_size q
 read -r _ _ width height < <(frame_geometry)
 [[ $width -eq 418 && $height -eq 331 ]] || fail "the quarter layout's frame is ${width}x${height}"
 activate

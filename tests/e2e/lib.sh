@@ -34,24 +34,64 @@ fail() {
   exit 1
 }
 
+# Starts a private X server and the window manager. One taken meanwhile by
+# a server that does not share the lock makes Xvfb end at once: it is tried
+# again, once, on another display.
 start_x() {
-  exec 3<> "$WORK/display"
-  Xvfb -displayfd 3 -screen 0 "${SCREEN_SIZE:-1280x1024x24}" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+  local attempt
+  for attempt in 1 2; do
+    start_xvfb && { start_window_manager; return 0; }
+    echo "Xvfb start $attempt on $DISPLAY failed" >>"$WORK/xvfb.log"
+  done
+  cat "$WORK/xvfb.log" >&2
+  fail "the X server on $DISPLAY does not answer"
+}
+
+# The lowest display of a private range far above the ones desktop sessions
+# and other X servers take first, that no server holds.
+free_display() {
+  local n
+  for ((n = 600; n < 1000; n++)); do
+    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] || { echo "$n"; return 0; }
+  done
+  return 1
+}
+
+# The process id in the lock file of display N: the server that holds it.
+display_owner() {
+  local pid=
+  { read -r pid <"/tmp/.X$1-lock"; } 2>/dev/null || true
+  echo "$pid"
+}
+
+# Starts Xvfb on a free display and sets DISPLAY and XPID; true once that
+# server answers. The choice is made under a lock that every run of these
+# tests shares, held until the server's lock file names it, so no other run
+# chooses the same display.
+start_xvfb() {
+  local lock n
+  exec {lock}>>/tmp/.pelkora-e2e-displays.lock
+  flock "$lock"
+  n=$(free_display) || fail "no free display from :600 to :999"
+  export DISPLAY=":$n"
+  # The server does not keep the lock: it is closed for it.
+  Xvfb "$DISPLAY" -screen 0 "${SCREEN_SIZE:-1280x1024x24}" -nolisten tcp >>"$WORK/xvfb.log" 2>&1 {lock}>&- &
   XPID=$!
   for _ in $(seq 300); do
-    [[ -s "$WORK/display" ]] && break
-    sleep 0.1
-  done
-  [[ -s "$WORK/display" ]] || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$WORK/display")"
-  # A reported display may not take clients yet.
-  for _ in $(seq 300); do
-    xdpyinfo >/dev/null 2>&1 && break
+    [[ $(display_owner "$n") == "$XPID" ]] && break
     kill -0 "$XPID" 2>/dev/null || break
     sleep 0.1
   done
-  xdpyinfo >/dev/null 2>&1 || { cat "$WORK/xvfb.log" >&2; fail "the X server on $DISPLAY does not answer"; }
-  start_window_manager
+  exec {lock}>&-
+  # The server answering must be this one, not one that took the display first.
+  for _ in $(seq 300); do
+    kill -0 "$XPID" 2>/dev/null || break
+    xdpyinfo >/dev/null 2>&1 && [[ $(display_owner "$n") == "$XPID" ]] && return 0
+    sleep 0.1
+  done
+  stop_process "$XPID"
+  XPID=
+  return 1
 }
 
 # Starts openbox, again if it ends before it manages the screen.
@@ -107,8 +147,78 @@ start_pelkora() {
     sleep 0.1
   done
   [[ -n "$WINDOW" ]] || fail "no Pelkora window appeared"
-  # Let the window manager finish placing and framing it.
-  sleep 0.5
+  # Placed and framed by the window manager, which then makes it active.
+  wait_until_framed "$WINDOW"
+  wait_until_active "$WINDOW"
+}
+
+# wait_until_framed ID: waits until the window manager has framed window ID.
+wait_until_framed() {
+  # A window manager that draws no frames for X windows (weston's) sets none.
+  xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_FRAME_EXTENTS || return 0
+  for _ in $(seq 100); do
+    xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = ' && return 0
+    sleep 0.1
+  done
+  fail "window $1 was never framed"
+}
+
+# wait_until_active ID: waits until window ID is the active window.
+wait_until_active() {
+  for _ in $(seq 100); do
+    [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]] && return 0
+    sleep 0.1
+  done
+  fail "window $1 did not become active"
+}
+
+# wait_until_active_after ID: waits until a window other than ID, which has
+# closed, is active again.
+wait_until_active_after() {
+  local active
+  for _ in $(seq 100); do
+    active=$(xdotool getactivewindow 2>/dev/null || true)
+    [[ -n $active && $active != "$1" ]] && return 0
+    sleep 0.1
+  done
+  fail "no window became active after window $1"
+}
+
+# The ids of the program's menus that show, one a line: its windows that
+# the window manager leaves alone (a menu that the program makes anew may
+# name no window type).
+menus_shown() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$APPPID" 2>/dev/null); do
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && echo "$id"
+  done
+  return 0
+}
+
+# press_for_menu KEY: presses a key that opens a menu (a submenu, the next
+# menu of the menu bar) and waits until a menu shows that did not before.
+press_for_menu() {
+  local before id
+  before=$(menus_shown)
+  xdotool key --clearmodifiers "$1"
+  for _ in $(seq 50); do
+    for id in $(menus_shown); do
+      grep -qx "$id" <<<"$before" || return 0
+    done
+    sleep 0.1
+  done
+  fail "no menu opened with $1"
+}
+
+# press_in_menu KEY: presses the access key of a menu's command and waits
+# until every menu has closed.
+press_in_menu() {
+  xdotool key --clearmodifiers "$1"
+  for _ in $(seq 50); do
+    [[ -z $(menus_shown) ]] && return 0
+    sleep 0.1
+  done
+  fail "the menus stayed open after $1"
 }
 
 # The main window's frame: left, top, width and height on the screen.
@@ -132,8 +242,7 @@ wait_for_dialog() {
   for _ in $(seq 50); do
     DIALOG=$(xdotool getactivewindow 2>/dev/null || true)
     if [[ -n $DIALOG && $DIALOG != "$WINDOW" ]]; then
-      # Let the window manager finish framing it.
-      sleep 0.5
+      wait_until_framed "$DIALOG"
       return 0
     fi
     sleep 0.1
@@ -143,7 +252,7 @@ wait_for_dialog() {
 
 activate() {
   xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1 || xdotool windowfocus --sync "$WINDOW"
-  sleep 0.2
+  wait_until_active "$WINDOW"
 }
 
 # Waits for the program to end by itself and checks it ended cleanly.
@@ -199,19 +308,32 @@ wait_until_gone() {
 answer_box() {
   local box
   box=$(wait_for_window "$1")
-  xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
-  sleep 0.3
+  activate_box "$box"
   xdotool key --clearmodifiers Return
   wait_until_gone "$1"
-  sleep 0.5
+  wait_until_active_after "$box"
 }
 
-# Options > Screen Size > the command with this access key.
+# activate_box ID: makes the message box or dialog ID active for the keys.
+activate_box() {
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+  wait_until_active "$1"
+}
+
+# Options > Screen Size > the command with this access key, which changes
+# the window's frame; waits until the window manager has applied it.
 choose_screen_size() {
-  xdotool key --clearmodifiers alt+o
-  sleep 0.3
-  xdotool key --clearmodifiers s
-  sleep 0.3
-  xdotool key --clearmodifiers "$1"
-  sleep 0.8
+  local start now last
+  start=$(frame_geometry)
+  press_for_menu alt+o
+  press_for_menu s
+  press_in_menu "$1"
+  now=$start
+  for _ in $(seq 100); do
+    last=$now
+    now=$(frame_geometry)
+    [[ $now != "$start" && $now == "$last" ]] && return 0
+    sleep 0.1
+  done
+  fail "Screen Size $1 left the frame at $now"
 }

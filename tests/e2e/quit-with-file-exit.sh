@@ -4,8 +4,7 @@ source "$(dirname "$0")/lib.sh"
 start_x
 start_pelkora
 activate
-xdotool key --clearmodifiers alt+f
-sleep 0.5
+press_for_menu alt+f
 xdotool key --clearmodifiers x
 expect_exit "after File > Exit"
 echo "PASS: File > Exit ended the program"

@@ -26,10 +26,8 @@ measure() {
   shot "main-at-$1" "$WINDOW"
   echo -n " "
   # Help > About; Alt+H is the Help button's, so the menu is reached from Options.
-  xdotool key --clearmodifiers alt+o
-  sleep 0.3
-  xdotool key --clearmodifiers Right
-  sleep 0.3
+  press_for_menu alt+o
+  press_for_menu Right
   xdotool key --clearmodifiers a
   local about=
   for _ in $(seq 100); do
@@ -38,11 +36,11 @@ measure() {
     sleep 0.1
   done
   [[ -n $about ]] || fail "no About box at scale $1"
-  sleep 0.5
+  wait_until_framed "$about"
   shot "about-at-$1" "$about" >/dev/null
   xwininfo -id "$about" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}'
   xdotool key --clearmodifiers Return
-  sleep 0.3
+  wait_until_active "$WINDOW"
   xdotool key --clearmodifiers Escape
   expect_exit "after Esc at scale $1"
 }

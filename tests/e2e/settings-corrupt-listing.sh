@@ -8,8 +8,7 @@ mkdir -p "$config"
 printf '[listings]\r\nList Count=00\r\n' > "$config/Pelkora.ini"
 launch_pelkora
 box=$(wait_for_window "^Pelkora - Initialisation")
-xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
-sleep 0.3
+activate_box "$box"
 xdotool key --clearmodifiers Return
 WINDOW=
 for _ in $(seq 300); do

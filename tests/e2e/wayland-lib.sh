@@ -75,6 +75,6 @@ type_into_weston() {
   [[ -n $window ]] || fail "no weston window on the X server"
   DISPLAY=$OUTER_DISPLAY xdotool windowactivate --sync "$window" >/dev/null 2>&1 ||
     DISPLAY=$OUTER_DISPLAY xdotool windowfocus --sync "$window"
-  sleep 0.2
+  DISPLAY=$OUTER_DISPLAY wait_until_active "$((window))"
   DISPLAY=$OUTER_DISPLAY xdotool key --clearmodifiers "$@"
 }

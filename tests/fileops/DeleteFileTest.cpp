@@ -64,16 +64,25 @@ TEST_F(DeleteFileTest, NoDeletesNothing)
     EXPECT_EQ(shown().size(), 1u);
     EXPECT_EQ(contentOf(tree.path("a.txt")), "A");
 
+    // The question for several files from two on.
     useMultipleList();
-    selectInMultiple({"a.txt", "c.txt", "d.txt"});
-    fakes.messages.answers = {MessageAnswer::No};
-    deleteFromMenu();
-    ASSERT_EQ(shown().size(), 2u);
-    EXPECT_EQ(shown()[1], (MessageRequest{QStringLiteral("Do you really wish to delete all 3 files"),
-                                          QStringLiteral("Pelkora - File Deletion"), MessageIcon::Question,
-                                          MessageButtons::YesNo}));
-    EXPECT_EQ(names(multiple()), (std::vector<QByteArray>{"a.txt", "b.txt", "c.txt", "d.txt"}));
-    EXPECT_EQ(multiple()->selectedNames(), (std::vector<QByteArray>{"a.txt", "c.txt", "d.txt"}));
+    const struct {
+        std::vector<QByteArray> marked;
+        const char *question;
+    } cases[] = {{{"a.txt", "c.txt", "d.txt"}, "Do you really wish to delete all 3 files"},
+                 {{"b.txt", "d.txt"}, "Do you really wish to delete all 2 files"}};
+    size_t asked = 1;
+    for (const auto &c : cases) {
+        testing::clickRow(multiple(), rowOf(multiple(), c.marked.front()));
+        selectInMultiple({c.marked.begin() + 1, c.marked.end()});
+        fakes.messages.answers = {MessageAnswer::No};
+        deleteFromMenu();
+        ASSERT_EQ(shown().size(), ++asked);
+        EXPECT_EQ(shown().back(), (MessageRequest{QString::fromLatin1(c.question), QStringLiteral("Pelkora - File Deletion"),
+                                                  MessageIcon::Question, MessageButtons::YesNo}));
+        EXPECT_EQ(names(multiple()), (std::vector<QByteArray>{"a.txt", "b.txt", "c.txt", "d.txt"}));
+        EXPECT_EQ(multiple()->selectedNames(), c.marked);
+    }
 }
 
 TEST_F(DeleteFileTest, WithoutConfirmationNothingIsAsked)

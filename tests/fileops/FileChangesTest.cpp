@@ -1,5 +1,7 @@
 #include "fileops/FileChanges.h"
 #include "fileops/TypedName.h"
+#include "platform/linux/PosixFileCalls.h"
+#include "support/FakeServices.h"
 #include "support/TempTree.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +9,8 @@
 #include <QFile>
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
 #include <sys/stat.h>
 
 namespace pelkora {
@@ -24,9 +28,12 @@ QByteArray contentOf(const QByteArray &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
+const StillWanted kWanted = [] { return true; };
+
 TEST(FileChangesTest, DeleteRemovesOnlyWhatItMay)
 {
     testing::TempTree tree;
+    PosixFileCalls files;
     tree.file("plain.txt", "x");
     tree.file("locked.txt", "keep");
     tree.chmod("locked.txt", 0444);
@@ -58,52 +65,73 @@ TEST(FileChangesTest, DeleteRemovesOnlyWhatItMay)
     for (const Case &c : cases) {
         const QByteArray path = tree.path(c.name);
         const bool existed = exists(path);
-        EXPECT_EQ(deleteFileIfAllowed(path), c.deleted) << c.name;
+        EXPECT_EQ(deleteFileIfAllowed(files, path, kWanted), c.deleted) << c.name;
         EXPECT_EQ(exists(path), existed && !c.deleted) << c.name;
     }
     EXPECT_EQ(contentOf(tree.path("target.txt")), "target");
     EXPECT_EQ(contentOf(tree.path("locked.txt")), "keep");
     EXPECT_TRUE(exists(tree.path("folder")));
-    EXPECT_FALSE(deleteFileIfAllowed(QByteArray()));
+    EXPECT_FALSE(deleteFileIfAllowed(files, QByteArray(), kWanted));
 }
 
 TEST(FileChangesTest, RenameNeverReplaces)
 {
     testing::TempTree tree;
+    PosixFileCalls files;
     tree.file("a.txt", "A");
     tree.file("b.txt", "B");
     tree.link("dangling", "nowhere");
 
-    EXPECT_EQ(renameWithoutReplacing(tree.path("a.txt"), tree.path("b.txt")), EEXIST);
-    EXPECT_EQ(renameWithoutReplacing(tree.path("a.txt"), tree.path("dangling")), EEXIST);
+    EXPECT_EQ(renameToTyped(files, tree.path("a.txt"), "b.txt", kWanted).error, EEXIST);
+    EXPECT_EQ(renameToTyped(files, tree.path("a.txt"), "dangling", kWanted).error, EEXIST);
     EXPECT_EQ(contentOf(tree.path("a.txt")), "A");
     EXPECT_EQ(contentOf(tree.path("b.txt")), "B");
 
-    EXPECT_EQ(renameWithoutReplacing(tree.path("a.txt"), tree.path("c.txt")), 0);
+    EXPECT_EQ(renameToTyped(files, tree.path("a.txt"), "c.txt", kWanted).error, 0);
     EXPECT_FALSE(exists(tree.path("a.txt")));
     EXPECT_EQ(contentOf(tree.path("c.txt")), "A");
-    EXPECT_EQ(renameWithoutReplacing(tree.path("a.txt"), tree.path("d.txt")), ENOENT);
+    EXPECT_EQ(renameToTyped(files, tree.path("a.txt"), "d.txt", kWanted).error, ENOENT);
 }
 
 TEST(FileChangesTest, CreateIsExclusive)
 {
     testing::TempTree tree;
+    PosixFileCalls files;
     tree.file("kept.txt", "contents");
     tree.file("target.txt", "target");
     tree.link("to-target", "target.txt");
     tree.link("dangling", tree.path("made-through-link"));
+    const auto create = [&](const char *name) { return createEmptyFile(files, tree.path(name), kWanted).error; };
 
-    EXPECT_EQ(createEmptyFile(tree.path("kept.txt")), EEXIST);
+    EXPECT_EQ(create("kept.txt"), EEXIST);
     EXPECT_EQ(contentOf(tree.path("kept.txt")), "contents");
-    EXPECT_EQ(createEmptyFile(tree.path("to-target")), EEXIST);
+    EXPECT_EQ(create("to-target"), EEXIST);
     EXPECT_EQ(contentOf(tree.path("target.txt")), "target");
     // A dangling link is never followed to make its target.
-    EXPECT_EQ(createEmptyFile(tree.path("dangling")), EEXIST);
+    EXPECT_EQ(create("dangling"), EEXIST);
     EXPECT_FALSE(exists(tree.path("made-through-link")));
-    EXPECT_EQ(createEmptyFile(tree.path("kept.txt/inner")), ENOTDIR);
+    EXPECT_EQ(create("kept.txt/inner"), ENOTDIR);
 
-    EXPECT_EQ(createEmptyFile(tree.path("new.txt")), 0);
+    EXPECT_EQ(create("new.txt"), 0);
     EXPECT_EQ(contentOf(tree.path("new.txt")), "");
+}
+
+// The user quit while a call before the change hung: the change is not made.
+TEST(FileChangesTest, NoChangeOnceNoLongerWanted)
+{
+    testing::TempTree tree;
+    PosixFileCalls files;
+    tree.file("a.txt", "A");
+    const StillWanted quit = [] { return false; };
+    EXPECT_FALSE(deleteFileIfAllowed(files, tree.path("a.txt"), quit));
+    testing::FakeTrash trash;
+    EXPECT_EQ(trashFileIfAllowed(files, trash, tree.path("a.txt"), quit), TrashOutcome::Failed);
+    EXPECT_TRUE(trash.asked.empty());
+    EXPECT_NE(renameToTyped(files, tree.path("a.txt"), "b.txt", quit).error, 0);
+    EXPECT_NE(createEmptyFile(files, tree.path("c.txt"), quit).error, 0);
+    EXPECT_EQ(contentOf(tree.path("a.txt")), "A");
+    EXPECT_FALSE(exists(tree.path("b.txt")));
+    EXPECT_FALSE(exists(tree.path("c.txt")));
 }
 
 TEST(FileChangesTest, DirectoryPartKeepsTheLastSlash)
@@ -114,62 +142,106 @@ TEST(FileChangesTest, DirectoryPartKeepsTheLastSlash)
     EXPECT_EQ(directoryPart("letter.txt"), "");
 }
 
-TEST(TypedNameTest, RefusesNamesThatLeaveTheDirectory)
+TEST(TypedNameTest, RefusesOnlyWhatCannotNameAFile)
 {
-    for (const QByteArray &name : {QByteArray(), QByteArray("."), QByteArray(".."), QByteArray("sub/x.txt"),
-                                   QByteArray("/etc/passwd"), QByteArray("a\0b", 3)})
-        EXPECT_FALSE(typedNameProblem(name).isEmpty()) << name.toHex().constData();
-    for (const QByteArray &name : {QByteArray("a.txt"), QByteArray("..."), QByteArray(" lead and trail "),
-                                   QByteArray(".hidden"), QByteArray("-rf")})
-        EXPECT_TRUE(typedNameProblem(name).isEmpty()) << name.constData();
+    for (const QByteArray &typed : {QByteArray(), QByteArray("."), QByteArray(".."), QByteArray("sub/"),
+                                    QByteArray("sub/.."), QByteArray("a\0b", 3), QByteArray("sub\0/x", 7)})
+        EXPECT_FALSE(typedNameProblem(typed).isEmpty()) << typed.toHex().constData();
+    for (const QByteArray &typed :
+         {QByteArray("a.txt"), QByteArray("..."), QByteArray(" lead and trail "), QByteArray(".hidden"),
+          QByteArray("-rf"), QByteArray("sub/x.txt"), QByteArray("../b.txt"), QByteArray("/etc/passwd")})
+        EXPECT_TRUE(typedNameProblem(typed).isEmpty()) << typed.constData();
     EXPECT_EQ(typedNameBytes(QStringLiteral("caf\u00e9")), "caf\xc3\xa9");
+    EXPECT_EQ(missingFolderProblem("docs/missing/deeper//x.txt"),
+              QStringLiteral("There is no Folder \"docs/missing/deeper\" in the File's Directory"));
+    EXPECT_EQ(missingFolderProblem("/x.txt"), QStringLiteral("There is no Folder \"/\" in the File's Directory"));
 }
 
-TEST(TypedNameTest, RenameStaysAtOrBelowTheFilesDirectory)
+// The text is joined to the file's directory as typed; links and ".." on
+// the way are the file system's to follow.
+TEST(FileChangesTest, RenameJoinsTheTextAsTyped)
 {
     testing::TempTree tree;
+    PosixFileCalls files;
     tree.folder("work/docs");
     tree.file("work/plain.txt");
+    tree.folder("work2");
     tree.folder("elsewhere");
     tree.link("work/inner", "docs");
     tree.link("work/up", "..");
     tree.link("work/out", tree.path("elsewhere"));
-    const QByteArray directory = tree.path("work/");
+    tree.link("work/sibling", "../work2");  // a sibling whose name starts like the folder's
 
     struct Case {
         QByteArray typed;
-        const char *problem;  // part of the reason; empty when the name is taken
+        const char *landsAt;  // below the tree; empty when refused
+        int error = 0;
+        bool folderMissing = false;
     };
     const Case cases[] = {
-        {"new.txt", ""},
-        {"docs/new.txt", ""},
-        {"docs//new.txt", ""},
-        {"./docs/new.txt", ""},
-        {"docs/../new.txt", ""},
-        {"inner/new.txt", ""},  // a link to a folder below
-        {" lead/../x ", "There is no Folder \" lead/..\" in the File's Directory"},
-        {"", "Please Enter a Name"},
-        {"docs/", "Please Enter a Name"},
-        {"docs/..", "are not File Names"},
-        {"../x.txt", "leads out of the File's Directory"},
-        {"docs/../../x.txt", "leads out"},
-        {"/etc/x.txt", "leads out"},
-        {tree.path("work/docs/x.txt"), "leads out"},
-        {"out/x.txt", "leads out"},
-        {"up/x.txt", "leads out"},
-        {"missing/x.txt", "There is no Folder \"missing\" in the File's Directory"},
-        {"plain.txt/x.txt", "There is no Folder \"plain.txt\""},
-        {"docs/missing/deeper//x.txt", "There is no Folder \"docs/missing/deeper\""},
-        {QByteArray("docs\0/x", 7), "null character"},
+        {"new.txt", "work/new.txt"},
+        {"docs/n2.txt", "work/docs/n2.txt"},
+        {"docs//n3.txt", "work/docs/n3.txt"},
+        {"./docs/n4.txt", "work/docs/n4.txt"},
+        {"docs/../n5.txt", "work/n5.txt"},
+        {"inner/n6.txt", "work/docs/n6.txt"},
+        {"../n7.txt", "n7.txt"},
+        {"docs/../../n8.txt", "n8.txt"},
+        {"/docs/n9.txt", "work/docs/n9.txt"},  // a path below the directory, as the join makes it
+        {"out/n10.txt", "elsewhere/n10.txt"},
+        {"up/n11.txt", "n11.txt"},
+        {"sibling/n12.txt", "work2/n12.txt"},
+        {"../work2/n13.txt", "work2/n13.txt"},
+        {"plain.txt", "", EEXIST},
+        {"missing/x.txt", "", ENOENT, true},
+        {"plain.txt/x.txt", "", ENOTDIR, true},
+        {" lead/../x", "", ENOENT, true},
+        {"docs/missing/deeper//x.txt", "", ENOENT, true},
+        {"/etc/x.txt", "", ENOENT, true},
     };
     for (const Case &c : cases) {
-        const QString problem = typedRenameProblem(directory, c.typed);
-        if (*c.problem == '\0')
-            EXPECT_EQ(problem, QString()) << c.typed.constData();
-        else
-            EXPECT_TRUE(problem.contains(QLatin1String(c.problem))) << c.typed.constData() << ": " << problem.toStdString();
+        const QByteArray from = tree.file("work/from.txt", c.typed);
+        const NameChange change = renameToTyped(files, from, c.typed, kWanted);
+        EXPECT_EQ(change.error, c.error) << c.typed.constData();
+        EXPECT_EQ(change.folderMissing, c.folderMissing) << c.typed.constData();
+        if (*c.landsAt != '\0') {
+            EXPECT_EQ(contentOf(tree.path(c.landsAt)), c.typed) << c.typed.constData();
+            EXPECT_FALSE(exists(from)) << c.typed.constData();
+        } else {
+            EXPECT_EQ(contentOf(from), c.typed) << c.typed.constData();
+        }
     }
-    EXPECT_FALSE(typedRenameProblem(tree.path("gone/"), "x.txt").isEmpty());
+    EXPECT_FALSE(exists(tree.path("work/docs/x.txt")));
+}
+
+// The folders are opened once, before the rename: a folder swapped for a
+// link while the rename waits cannot send the file elsewhere.
+TEST(FileChangesTest, RenameGoesIntoTheFolderOpenedFirst)
+{
+    testing::TempTree tree;
+    testing::FakeFileCalls files;
+    const QByteArray from = tree.file("work/a.txt", "A");
+    tree.folder("work/docs");
+    tree.folder("elsewhere");
+    files.calls.block("a.txt");  // the rename itself, after both folders are open
+    NameChange change{-1};
+    std::thread renaming([&] { change = renameToTyped(files, from, "docs/b.txt", kWanted); });
+    // The two folders opened and the rename begun: three calls.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (files.calls.seen() < 3 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    if (files.calls.seen() < 3) {
+        files.calls.release();
+        renaming.join();
+        FAIL() << "the rename went by another way than the folders opened";
+    }
+    ASSERT_EQ(::rename(tree.path("work/docs").constData(), tree.path("work/kept").constData()), 0);
+    tree.link("work/docs", tree.path("elsewhere"));
+    files.calls.release();
+    renaming.join();
+    EXPECT_EQ(change.error, 0);
+    EXPECT_EQ(contentOf(tree.path("work/kept/b.txt")), "A");
+    EXPECT_FALSE(exists(tree.path("elsewhere/b.txt")));
 }
 
 } // namespace

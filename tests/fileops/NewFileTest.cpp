@@ -96,15 +96,28 @@ TEST_F(NewFileTest, ANameInUseKeepsItsContentAndTheDialogOpen)
     ASSERT_TRUE(dialog && dialog->isVisible());
     EXPECT_EQ(dialog->txtNewFile->selectedText(), QStringLiteral("a.txt"));
 
-    // A name that would reach into another directory is refused too.
-    create(dialog, QStringLiteral("docs/a.txt"));
-    EXPECT_EQ(shown().size(), 2u);
-    EXPECT_FALSE(exists(tree.path("docs/a.txt")));
-
     // Esc is the dialog's Cancel, not the main window's Quit.
     QTest::keyClick(dialog->txtNewFile, Qt::Key_Escape);
     EXPECT_TRUE(closedAndGone(dialog));
     EXPECT_EQ(endCount, 0);
+}
+
+// The text is joined as typed: a folder in it takes the file, when there is one.
+TEST_F(NewFileTest, AFolderTypedTakesTheFile)
+{
+    clickFile("a.txt");
+    QPointer<NewFileDialog> dialog = openDialog();
+    create(dialog, QStringLiteral("missing/x.txt"));
+    create(dialog, QStringLiteral("docs/"));
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_EQ(shown()[0].text,
+              QStringLiteral("Unable to Create the New File\n\r") + QString::fromLocal8Bit(std::strerror(ENOENT)));
+    EXPECT_EQ(shown()[1].text, QStringLiteral("Unable to Create the New File\n\rPlease Enter a Name for the File"));
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    create(dialog, QStringLiteral("docs/sub/x.txt"));
+    EXPECT_TRUE(closedAndGone(dialog));
+    EXPECT_EQ(contentOf(tree.path("docs/sub/x.txt")), "");
+    EXPECT_EQ(shown().size(), 2u);
 }
 
 TEST_F(NewFileTest, TheMainWindowStaysUsableAndCreateReadsTheDirectoryThen)

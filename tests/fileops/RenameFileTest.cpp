@@ -71,9 +71,10 @@ TEST_F(RenameFileTest, SingleModeRenamesWithinTheDirectory)
 TEST_F(RenameFileTest, RefusedNamesAreExplainedAndTheDialogStaysOpen)
 {
     clickFile("a.txt");
-    const QString refused[] = {QStringLiteral("b.txt"),        QString(),
-                               QStringLiteral("."),            QStringLiteral(".."),
-                               QStringLiteral("nowhere/a.txt"), QStringLiteral("../a.txt"),
+    // A typed absolute path is joined below the directory too, where no such folder is.
+    const QString refused[] = {QStringLiteral("b.txt"),         QString(),
+                               QStringLiteral("."),             QStringLiteral(".."),
+                               QStringLiteral("nowhere/a.txt"), QStringLiteral("docs/"),
                                QFile::decodeName(tree.path("docs/a.txt"))};
     Driver driver(main(), {[&](RenameDialog &dialog) {
         for (const QString &name : refused) {
@@ -93,6 +94,8 @@ TEST_F(RenameFileTest, RefusedNamesAreExplainedAndTheDialogStaysOpen)
         EXPECT_EQ(box.icon, MessageIcon::Exclamation);
     }
     EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("already exists")));
+    EXPECT_EQ(shown()[4].text, QStringLiteral("Unable to Rename the File\n\rThere is no Folder \"nowhere\" in the "
+                                              "File's Directory"));
     EXPECT_EQ(contentOf(tree.path("a.txt")), "A");
     EXPECT_EQ(contentOf(tree.path("b.txt")), "B");
     EXPECT_FALSE(exists(tree.path("docs/a.txt")));
@@ -118,6 +121,18 @@ TEST_F(RenameFileTest, ANameWithAFolderMovesTheFileIntoThatFolder)
     EXPECT_EQ(contentOf(tree.path("docs/moved.txt")), "A");
     EXPECT_FALSE(exists(tree.path("a.txt")));
     EXPECT_EQ(names(single()), (std::vector<QByteArray>{"b.txt", "c.txt"}));
+}
+
+TEST_F(RenameFileTest, TheTextIsJoinedAsTypedSoItCanLeadOut)
+{
+    tree.file("docs/inner.txt", "inner");
+    openDirectory("docs");
+    clickFile("inner.txt");
+    Driver driver(main(), {renameTo(QStringLiteral("../up.txt"))});
+    renameFromMenu();
+    EXPECT_TRUE(shown().empty()) << ::testing::PrintToString(shown());
+    EXPECT_EQ(contentOf(tree.path("up.txt")), "inner");
+    EXPECT_FALSE(exists(tree.path("docs/inner.txt")));
 }
 
 TEST_F(RenameFileTest, AFailedRenameCanBeRetriedWithAnotherName)

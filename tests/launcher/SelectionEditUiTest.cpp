@@ -82,7 +82,6 @@ TEST_F(SelectionEditUiTest, OkStoresTheFieldsAsTyped)
 {
     struct Case {
         DialogStep step;
-        SelectionEntry stored;
         const char *launchBox;  // the box's text when the dialog closed
     };
     QString boxes[8];
@@ -94,15 +93,14 @@ TEST_F(SelectionEditUiTest, OkStoresTheFieldsAsTyped)
         };
     };
     const Case cases[] = {
-        {setFields("Half \"down\"", "/bin/\"x\"", "-a \"b\"", "2.5"), entry("Half down", "/bin/x", 2, "-a b"), "2.5"},
-        {setFields("Up", "/bin/x", "", "3.5"), entry("Up", "/bin/x", 4), "3.5"},
-        {setFields("Below", "/bin/x", "", "-1"), entry("Below", "/bin/x", -1), "-1"},
-        {setFields("Letters", "/bin/x", "", "many"), entry("Letters", "/bin/x", 0), "0"},
-        {setFields("Empty", "/bin/x", "", ""), entry("Empty", "/bin/x", 0), "0"},
-        {setFields("Huge", "/bin/x", "", "99999"), entry("Huge", "/bin/x", 32767), "99999"},
-        // An empty description becomes the path, quotes gone from both.
-        {setFields("\"\"", "/usr/bin/\"tool\"", "", "1"), entry("/usr/bin/tool", "/usr/bin/tool", 1), "1"},
-        {setFields("", "", "", "0"), entry("", "", 0), "0"},
+        {setFields("Half \"down\"", "/bin/\"x\"", "-a \"b\"", "2.5"), "2.5"},
+        {setFields("Up", "/bin/x", "", "3.5"), "3.5"},
+        {setFields("Below", "/bin/x", "", "-1"), "-1"},
+        {setFields("Letters", "/bin/x", "", "many"), "0"},
+        {setFields("Empty", "/bin/x", "", ""), "0"},
+        {setFields("Huge", "/bin/x", "", "99999"), "99999"},
+        {setFields("\"\"", "/usr/bin/\"tool\"", "", "1"), "1"},
+        {setFields("", "", "", "0"), "0"},
     };
     std::vector<SelectionEntry> entries;
     std::deque<DialogStep> steps;
@@ -116,12 +114,15 @@ TEST_F(SelectionEditUiTest, OkStoresTheFieldsAsTyped)
         selectStored({row});
     ASSERT_EQ(runEdit(steps), int(std::size(cases)));
 
-    // The dialogs all ran before the sort, so sort the expectation the same way.
-    SelectionList expected;
-    for (const Case &c : cases)
-        expected.append(c.stored);
-    expected.sortByLaunchCount();
-    EXPECT_EQ(state().selectionList.entries(), expected.entries());
+    // Stored as typed, quotes gone, a count rounded and limited to 16 bits, an
+    // empty description the path; then sorted by launch count once all the
+    // dialogs have run, the three of 0 in the order the sort leaves them.
+    EXPECT_EQ(state().selectionList.entries(),
+              (std::vector<SelectionEntry>{entry("Huge", "/bin/x", 32767), entry("Up", "/bin/x", 4),
+                                           entry("Half down", "/bin/x", 2, "-a b"),
+                                           entry("/usr/bin/tool", "/usr/bin/tool", 1), entry("Letters", "/bin/x", 0),
+                                           entry("Empty", "/bin/x", 0), entry("", "", 0),
+                                           entry("Below", "/bin/x", -1)}));
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(boxes[i], QString::fromLatin1(cases[i].launchBox)) << i;
     EXPECT_EQ(main().lstSelection->model()->index(0, 0).data().toString(), QStringLiteral("Huge"));

@@ -7,6 +7,7 @@
 #include "state/ProgramState.h"
 #include "support/FakeServices.h"
 #include "support/QtPrinters.h"
+#include "ui/CommandQueue.h"
 #include "ui/FileListView.h"
 #include "ui/PathPanel.h"
 
@@ -48,7 +49,8 @@ protected:
     ProgramState state;
     FixedOptions options;
     testing::FakeServices fakes;
-    LaunchSteps steps{{&window, options, fakes.messages, fakes.currentDirectory}};
+    CommandQueue queue;
+    LaunchSteps steps{{&window, options, fakes.messages, fakes.currentDirectory, fakes.files, queue}};
     StoredPrograms programs{{list, files, path, state, fakes.shell, fakes.commands, fakes.messages, fakes.help, steps}};
 };
 

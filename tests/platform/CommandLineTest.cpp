@@ -24,6 +24,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SplitCase{"gedit", {"gedit"}}, SplitCase{"  gedit   -s  ", {"gedit", "-s"}},
                       SplitCase{"\"/opt/my editor/run\" --new", {"/opt/my editor/run", "--new"}},
                       SplitCase{"a\"b c\"d", {"ab cd"}}, SplitCase{"\"\"", {""}}, SplitCase{"", {}},
+                      // A tab separates words as a blank does, except between quotes.
+                      SplitCase{"gedit\t-s", {"gedit", "-s"}}, SplitCase{"\t gedit \t-s\t", {"gedit", "-s"}},
+                      SplitCase{"'a\tb' \"c\td\"", {"a\tb", "c\td"}},
                       // Single quotes group too; each kind is plain inside the other.
                       SplitCase{"one 'two words'", {"one", "two words"}}, SplitCase{"a'b c'd", {"ab cd"}},
                       SplitCase{"''", {""}}, SplitCase{"'say \"hi\"' \"it's\"", {"say \"hi\"", "it's"}},

@@ -26,6 +26,7 @@ TitleOptions dateOptions(int weekDay, int day, int month, int year, int order)
 struct DateCase {
     TitleOptions options;
     const char *text;
+    QDate date = kTuesday;
 };
 
 class DateTextTest : public ::testing::TestWithParam<DateCase> {};
@@ -33,7 +34,8 @@ class DateTextTest : public ::testing::TestWithParam<DateCase> {};
 TEST_P(DateTextTest, Formats)
 {
     const TitleOptions &o = GetParam().options;
-    EXPECT_EQ(formatDateTime(datePattern(o), kAfternoon, kEnglish), QString::fromLatin1(GetParam().text));
+    EXPECT_EQ(formatDateTime(datePattern(o), QDateTime(GetParam().date, QTime(14, 5, 9)), kEnglish),
+              QString::fromLatin1(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, DateTextTest,
@@ -43,7 +45,13 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, DateTextTest,
                                            DateCase{dateOptions(1, 1, 1, 0, 1), "Tue, Sep 03, 96"},
                                            DateCase{dateOptions(0, 0, 0, 1, 0), "3/9/1996"},
                                            DateCase{dateOptions(0, 0, 0, 1, 1), "9/3/1996"},
-                                           DateCase{dateOptions(2, 1, 0, 0, 1), "Tuesday, 9/03/96"}));
+                                           DateCase{dateOptions(2, 1, 0, 0, 1), "Tuesday, 9/03/96"},
+                                           // A two-digit year keeps its leading zero in every format.
+                                           DateCase{dateOptions(1, 1, 1, 0, 0), "Fri, 07 Jan 05", QDate(2005, 1, 7)},
+                                           DateCase{dateOptions(1, 1, 1, 0, 1), "Fri, Jan 07, 05", QDate(2005, 1, 7)},
+                                           DateCase{dateOptions(0, 0, 0, 0, 0), "7/1/05", QDate(2005, 1, 7)},
+                                           DateCase{dateOptions(0, 0, 0, 0, 1), "1/7/05", QDate(2005, 1, 7)},
+                                           DateCase{dateOptions(0, 0, 2, 0, 0), "1 January 00", QDate(2000, 1, 1)}));
 
 TEST(TimeText, FormatsEachChoice)
 {

@@ -84,7 +84,22 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"three counted, two there", "[LISTINGS]\r\nList Count=03\r\n\"A\",\"/a\",\"\",1\r\n\"B\",\"/b\",\"\",2\r\n\r\n", 2},
         CorruptCase{"fewer than four fields", "[LISTINGS]\r\nList Count=01\r\n\"A\",\"/a\",\"\"", 0},
         CorruptCase{"launch count not a number", "[LISTINGS]\r\nList Count=01\r\n\"A\",\"/a\",\"\",many\r\n", 0},
-        CorruptCase{"launch count past 16 bits", "[LISTINGS]\r\nList Count=02\r\n\"A\",\"/a\",\"\",1\r\n\"B\",\"/b\",\"\",40000\r\n", 1}));
+        CorruptCase{"launch count past 16 bits", "[LISTINGS]\r\nList Count=02\r\n\"A\",\"/a\",\"\",1\r\n\"B\",\"/b\",\"\",40000\r\n", 1},
+        CorruptCase{"launch count one above 16 bits", "[LISTINGS]\r\nList Count=01\r\n\"A\",\"/a\",\"\",32768\r\n", 0},
+        CorruptCase{"launch count one below 16 bits", "[LISTINGS]\r\nList Count=01\r\n\"A\",\"/a\",\"\",-32769\r\n", 0}));
+
+TEST(ListingFormat, TheLargestAndSmallestLaunchCountsReadBack)
+{
+    // Selection Edit limits a count to these, so the program writes them itself.
+    const std::vector<SelectionEntry> entries{{QStringLiteral("Most"), "/most", QString(), 32767},
+                                              {QStringLiteral("Least"), "/least", QString(), -32768}};
+    const QByteArray bytes = listingBytes(entries);
+    EXPECT_EQ(bytes, "[LISTINGS]\r\nList Count=02\r\n\"Most\",\"/most\",\"\",32767\r\n"
+                     "\"Least\",\"/least\",\"\",-32768\r\n\r\n");
+    SelectionList read;
+    EXPECT_TRUE(readListing(bytes, read));
+    EXPECT_EQ(read.entries(), entries);
+}
 
 TEST(ListingFormat, ReaderRulesForFieldsAndExtraLines)
 {

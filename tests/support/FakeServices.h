@@ -126,91 +126,6 @@ public:
     std::vector<QByteArray> points{QByteArrayLiteral("/")};
 };
 
-// The system's calls, but for the ones a test makes fail: a call of that
-// kind on a file whose name contains the given text fails with the error.
-class FakeFileCalls final : public FileCalls {
-public:
-    enum class Call { CreateNew, Write, Fsync, Rename, SyncFolder };
-    struct Failure {
-        Call call;
-        std::string nameContains;
-        int error;
-    };
-
-    int createNew(const char *path) override
-    {
-        if (failing(Call::CreateNew, path))
-            return -1;
-        const int fd = real.createNew(path);
-        if (fd >= 0)
-            names[fd] = path;
-        if (fd >= 0 && afterCreate) {
-            const auto run = std::move(afterCreate);
-            afterCreate = nullptr;
-            run(path);
-        }
-        return fd;
-    }
-    bool writeAll(int fd, const char *data, size_t size) override
-    {
-        if (beforeWrite) {
-            // Once: what it runs may write files itself.
-            const auto run = std::move(beforeWrite);
-            beforeWrite = nullptr;
-            run(names[fd]);
-        }
-        return !failing(Call::Write, names[fd]) && real.writeAll(fd, data, size);
-    }
-    int fsync(int fd) override { return failing(Call::Fsync, names[fd]) ? -1 : real.fsync(fd); }
-    int close(int fd) override
-    {
-        names.erase(fd);
-        return real.close(fd);
-    }
-    int rename(const char *from, const char *to) override
-    {
-        return failing(Call::Rename, to) ? -1 : real.rename(from, to);
-    }
-    int syncFolder(const char *path) override { return failing(Call::SyncFolder, path) ? -1 : real.syncFolder(path); }
-
-    std::vector<Failure> failures;
-    // Runs once after the next file is created, with its name.
-    std::function<void(const std::string &)> afterCreate;
-    // Runs before the next write, with the name of the file written.
-    std::function<void(const std::string &)> beforeWrite;
-
-private:
-    bool failing(Call call, const std::string &name)
-    {
-        for (const Failure &failure : failures) {
-            if (failure.call == call && name.find(failure.nameContains) != std::string::npos) {
-                errno = failure.error;
-                return true;
-            }
-        }
-        return false;
-    }
-
-    PosixFileCalls real;
-    std::map<int, std::string> names;
-};
-
-// Records every change of directory and really makes it, as the launches'
-// tests look at the process's own current directory.
-class FakeCurrentDirectory final : public CurrentDirectory {
-public:
-    QByteArray path() const override { return real.path(); }
-    bool change(const QByteArray &directory) override
-    {
-        changes.push_back(directory);
-        return real.change(directory);
-    }
-    std::vector<QByteArray> changes;
-
-private:
-    PosixCurrentDirectory real;
-};
-
 // Holds back the calls on paths that contain a given text, as a hung mount
 // does, until released. Copies share one state, so a waiting thread may
 // outlive the fake that let it in.
@@ -252,6 +167,173 @@ private:
         int seen = 0;
     };
     std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+// Calls let through HangingPaths, counted while they run. What a call uses
+// of the fake comes after its wait, so a test releases the calls and waits
+// for none to be unfinished before the fake goes.
+class HeldCalls {
+public:
+    template <typename Call>
+    std::invoke_result_t<Call> pass(const QByteArray &path, Call call) const
+    {
+        const HangingPaths hanging = hanging_;
+        const std::shared_ptr<std::atomic<int>> unfinished = unfinished_;
+        ++*unfinished;
+        struct Ended {
+            std::atomic<int> &unfinished;
+            ~Ended() { --unfinished; }
+        } ended{*unfinished};
+        hanging.pass(path);
+        return call();
+    }
+    void block(const QByteArray &text) { hanging_.block(text); }
+    void release() { hanging_.release(); }
+    int seen() const { return hanging_.seen(); }
+    int unfinished() const { return *unfinished_; }
+
+private:
+    HangingPaths hanging_;
+    std::shared_ptr<std::atomic<int>> unfinished_ = std::make_shared<std::atomic<int>>(0);
+};
+
+// The system's calls, but for the ones a test makes fail: a call of that
+// kind on a file whose name contains the given text fails with the error.
+// The calls of the file operations can hang (calls, below), by the path
+// they reach; a folder opened is known by its path.
+class FakeFileCalls final : public FileCalls {
+public:
+    enum class Call { CreateNew, Write, Fsync, Rename, SyncFolder };
+    struct Failure {
+        Call call;
+        std::string nameContains;
+        int error;
+    };
+
+    int createNew(const char *path) override
+    {
+        if (failing(Call::CreateNew, path))
+            return -1;
+        const int fd = real.createNew(path);
+        if (fd >= 0)
+            nameFd(fd, path);
+        if (fd >= 0 && afterCreate) {
+            const auto run = std::move(afterCreate);
+            afterCreate = nullptr;
+            run(path);
+        }
+        return fd;
+    }
+    bool writeAll(int fd, const char *data, size_t size) override
+    {
+        if (beforeWrite) {
+            // Once: what it runs may write files itself.
+            const auto run = std::move(beforeWrite);
+            beforeWrite = nullptr;
+            run(nameOf(fd));
+        }
+        return !failing(Call::Write, nameOf(fd)) && real.writeAll(fd, data, size);
+    }
+    int fsync(int fd) override { return failing(Call::Fsync, nameOf(fd)) ? -1 : real.fsync(fd); }
+    int close(int fd) override
+    {
+        {
+            const std::lock_guard lock(namesMutex);
+            names.erase(fd);
+        }
+        return real.close(fd);
+    }
+    int rename(const char *from, const char *to) override
+    {
+        return failing(Call::Rename, to) ? -1 : real.rename(from, to);
+    }
+    int syncFolder(const char *path) override { return failing(Call::SyncFolder, path) ? -1 : real.syncFolder(path); }
+
+    std::optional<FileStatus> status(const char *path, bool followLink) override
+    {
+        return calls.pass(path, [&] { return real.status(path, followLink); });
+    }
+    int unlink(const char *path) override
+    {
+        return calls.pass(path, [&] { return real.unlink(path); });
+    }
+    int openFolder(const char *path) override
+    {
+        return calls.pass(path, [&] { return named(real.openFolder(path), path); });
+    }
+    int openFolderAt(int folder, const char *relative) override
+    {
+        const std::string path = nameOf(folder) + "/" + relative;
+        return calls.pass(path.c_str(), [&] { return named(real.openFolderAt(folder, relative), path); });
+    }
+    int renameNoReplace(int fromFolder, const char *fromName, int toFolder, const char *toName) override
+    {
+        const std::string from = nameOf(fromFolder) + "/" + fromName;
+        return calls.pass(from.c_str(), [&] { return real.renameNoReplace(fromFolder, fromName, toFolder, toName); });
+    }
+    int createEmpty(const char *path) override
+    {
+        return calls.pass(path, [&] { return real.createEmpty(path); });
+    }
+
+    HeldCalls calls;
+    std::vector<Failure> failures;
+    // Runs once after the next file is created, with its name.
+    std::function<void(const std::string &)> afterCreate;
+    // Runs before the next write, with the name of the file written.
+    std::function<void(const std::string &)> beforeWrite;
+
+private:
+    bool failing(Call call, const std::string &name)
+    {
+        for (const Failure &failure : failures) {
+            if (failure.call == call && name.find(failure.nameContains) != std::string::npos) {
+                errno = failure.error;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void nameFd(int fd, const std::string &path)
+    {
+        const std::lock_guard lock(namesMutex);
+        names[fd] = path;
+    }
+    int named(int fd, const std::string &path)
+    {
+        if (fd >= 0)
+            nameFd(fd, path);
+        return fd;
+    }
+    std::string nameOf(int fd)
+    {
+        const std::lock_guard lock(namesMutex);
+        return names[fd];
+    }
+
+    PosixFileCalls real;
+    std::mutex namesMutex;  // the file operations' calls run on reading threads
+    std::map<int, std::string> names;
+};
+
+// Records every change of directory and really makes it, as the launches'
+// tests look at the process's own current directory. A change can hang.
+class FakeCurrentDirectory final : public CurrentDirectory {
+public:
+    QByteArray path() const override { return real.path(); }
+    bool change(const QByteArray &directory) override
+    {
+        return calls.pass(directory, [&] {
+            changes.push_back(directory);
+            return real.change(directory);
+        });
+    }
+    HeldCalls calls;
+    std::vector<QByteArray> changes;
+
+private:
+    PosixCurrentDirectory real;
 };
 
 // The real reader, counting the bytes read; opens can hang.

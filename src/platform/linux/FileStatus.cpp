@@ -10,10 +10,12 @@ std::optional<FileStatus> fileStatus(const QByteArray &path)
     return fileStatusAt(AT_FDCWD, path.constData());
 }
 
-std::optional<FileStatus> fileStatusAt(int directoryFd, const char *name)
+namespace {
+
+std::optional<FileStatus> statusAt(int directoryFd, const char *name, int flags)
 {
     struct stat status {};
-    if (::fstatat(directoryFd, name, &status, 0) != 0)
+    if (::fstatat(directoryFd, name, &status, flags) != 0)
         return std::nullopt;
     FileStatus result;
     if (S_ISREG(status.st_mode))
@@ -22,6 +24,18 @@ std::optional<FileStatus> fileStatusAt(int directoryFd, const char *name)
         result.type = FileType::Directory;
     result.permissions = status.st_mode & 07777u;
     return result;
+}
+
+} // namespace
+
+std::optional<FileStatus> fileStatusAt(int directoryFd, const char *name)
+{
+    return statusAt(directoryFd, name, 0);
+}
+
+std::optional<FileStatus> ownFileStatus(const char *path)
+{
+    return statusAt(AT_FDCWD, path, AT_SYMLINK_NOFOLLOW);
 }
 
 } // namespace pelkora

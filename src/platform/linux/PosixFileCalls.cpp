@@ -1,9 +1,10 @@
 #include "platform/linux/PosixFileCalls.h"
 
+#include "platform/linux/FileStatus.h"
 #include "platform/linux/PosixFiles.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <cstdio>  // rename, renameat2
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -44,6 +45,40 @@ int PosixFileCalls::syncFolder(const char *path)
     ::close(fd);
     errno = reported;
     return synced;
+}
+
+std::optional<FileStatus> PosixFileCalls::status(const char *path, bool followLink)
+{
+    return followLink ? fileStatusAt(AT_FDCWD, path) : ownFileStatus(path);
+}
+
+int PosixFileCalls::unlink(const char *path)
+{
+    return ::unlink(path);
+}
+
+int PosixFileCalls::openFolder(const char *path)
+{
+    return openFolderAt(AT_FDCWD, path);
+}
+
+int PosixFileCalls::openFolderAt(int folder, const char *relative)
+{
+    return ::openat(folder, relative, O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+int PosixFileCalls::renameNoReplace(int fromFolder, const char *fromName, int toFolder, const char *toName)
+{
+    return ::renameat2(fromFolder, fromName, toFolder, toName, RENAME_NOREPLACE);
+}
+
+int PosixFileCalls::createEmpty(const char *path)
+{
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return -1;
+    ::close(fd);
+    return 0;
 }
 
 } // namespace pelkora

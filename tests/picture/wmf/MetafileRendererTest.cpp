@@ -1,4 +1,5 @@
 #include "picture/wmf/DeviceContext.h"
+#include "picture/wmf/DibImage.h"
 #include "picture/wmf/DibBuilder.h"
 #include "picture/wmf/MetafileBuilder.h"
 #include "picture/wmf/MetafileRecords.h"
@@ -434,6 +435,36 @@ TEST(MetafileBitmaps, PatternBrushFromBitmapFills)
     MetafileBuilder builder;
     builder.nullPen().add(kDibCreatePatternBrush, withWords({5, 0}, dib)).select(0).select(1).rectangle(0, 0, 100, 100);
     EXPECT_EQ(pixel(render100(builder), 50, 50), kBlue);
+}
+
+// The bitmap's colour table as its header gives it runs past the bytes of
+// the record: the bitmap is refused, and nothing past its bytes is read.
+TEST(MetafileBitmaps, APaletteRunningPastItsBytesIsRefused)
+{
+    const auto withColorsUsed = [](QByteArray dib, quint32 colors) {
+        for (int i = 0; i < 4; ++i)
+            dib[32 + i] = char((colors >> (8 * i)) & 0xFF);
+        return dib;
+    };
+    const QByteArray eightBits = testing::makeDib({{qRgb(0, 0, 255), qRgb(0, 255, 0)}}, 8, false);
+    // A core header: 8 bits and three bytes a colour, 768 bytes that are not there.
+    const QByteArray core("\x0c\0\0\0\x02\0\x02\0\x01\0\x08\0" "\0\0\xff\0\xff\0\0\0\0\0\0\0", 24);
+    const struct {
+        const char *what;
+        QByteArray dib;
+    } cases[] = {
+        {"24 bits with a table longer than the bitmap", withColorsUsed(quadrantDib(false), quint32(quadrantDib(false).size() / 4))},
+        {"256 colours, 2 there", eightBits.left(40 + 8)},
+        {"more colours used than there are", withColorsUsed(eightBits, 260)},
+        {"core header", core},
+    };
+    for (const auto &c : cases) {
+        EXPECT_FALSE(readDibInfo(c.dib).has_value()) << c.what;
+        const QImage image = render100(redCanvas().rectangle(0, 0, 100, 100).add(
+            kStretchDib, withWords({0x20, 0xCC, 0, 2, 2, 0, 0, 100, 100, 0, 0}, c.dib)));
+        EXPECT_EQ(pixel(image, 25, 25), kRed) << c.what;
+        EXPECT_EQ(pixel(image, 75, 75), kRed) << c.what;
+    }
 }
 
 TEST(MetafileText, AlignmentPlacesTextAroundItsReferencePoint)

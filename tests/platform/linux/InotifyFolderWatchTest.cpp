@@ -30,6 +30,9 @@ TEST(InotifyFolderWatch, SeesWhatChangesTheListingOfTheFolderWatchedOnly)
     } steps[] = {
         {"made", [&] { tree.file("here/new.txt"); }},
         {"renamed", [&] { ASSERT_EQ(std::rename(tree.path("here/new.txt").constData(), tree.path("here/renamed.txt").constData()), 0); }},
+        // A download's finishing move, and a move out to another folder.
+        {"moved in", [&] { ASSERT_EQ(std::rename(tree.path("elsewhere/old.txt").constData(), tree.path("here/moved.txt").constData()), 0); }},
+        {"moved out", [&] { ASSERT_EQ(std::rename(tree.path("here/moved.txt").constData(), tree.path("elsewhere/back.txt").constData()), 0); }},
         {"made read-only", [&] { tree.chmod("here/kept.txt", 0444); }},
         {"removed", [&] { ASSERT_TRUE(QFile::remove(QFile::decodeName(tree.path("here/renamed.txt")))); }},
     };

@@ -30,12 +30,13 @@ TEST(PosixCommandRunner, StartsDetachedInTheWorkingDirectory)
     testing::TempTree tree;
     PosixCommandRunner runner;
     const auto pid = runner.start(
-        {"sh", "-c", "pwd > out; cut -d' ' -f6 /proc/$$/stat > session; echo \"$1\" > arg", "sh", "a b;c"},
+        // The last file is written under another name and renamed, so it is whole once it is there.
+        {"sh", "-c", "pwd > out; cut -d' ' -f6 /proc/$$/stat > session; echo \"$1\" > arg.part; mv arg.part arg", "sh",
+         "a b;c"},
         tree.path());
     ASSERT_TRUE(pid.has_value());
     EXPECT_GT(*pid, 0);
     ASSERT_TRUE(waitForFile(tree.path("arg")));
-    QThread::msleep(50);
     QFile out(QFile::decodeName(tree.path("out")));
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
     EXPECT_EQ(out.readAll().trimmed(), tree.path());
