@@ -163,15 +163,15 @@ void StoredSettings::addScreenSize()
 
 void StoredSettings::addFileTypes(const OptionBinding &binding)
 {
-    PreferencesWindow &p = controls_.preferences;
     ProgramState &state = state_;
     Browser &browser = controls_.browser;
     QLineEdit *text = binding.text;
     settings_.push_back({binding.key,
                          [&, text](const QString &value) {
-                             // A stored pattern means the user chose to keep it.
+                             // A stored pattern means the user chose to keep it. The
+                             // Preferences copy of the choice stays as it is: only
+                             // the File Types dialog's OK writes it.
                              state.saveFileTypes = true;
-                             p.chkFileTypesSave->setChecked(true);
                              text->setText(value);
                              browser.activeFileList()->setPatternText(value);
                              return true;

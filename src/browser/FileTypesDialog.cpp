@@ -13,12 +13,13 @@
 #include "ui/Twips.h"
 
 #include <QCheckBox>
-#include <QClipboard>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace pelkora {
 namespace {
@@ -32,19 +33,33 @@ Widget *bold(Widget *widget)
     return widget;
 }
 
-// The text a key puts into the box: printable text typed without Ctrl, as
-// the line edit inserts it, or the clipboard for a paste. Editing keys (undo,
-// cut, copy, select all, Backspace, Delete, arrows) and Enter, Esc and Tab
-// insert nothing.
-QString insertedText(const QKeyEvent &key)
+// The characters a key types, as the box receives them: its text, or for
+// Ctrl with a letter the control character (Ctrl+V is 22) where the platform
+// gives none. Enter and Esc choose OK and Cancel, Tab moves the focus, and
+// Delete, the arrows, Home, End and Shift type nothing.
+QString typedCharacters(const QKeyEvent &key)
 {
-    if (key.matches(QKeySequence::Paste))
-        return QGuiApplication::clipboard()->text();
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
         return {};
-    const QString text = key.text();
-    return !text.isEmpty() && text[0].isPrint() ? text : QString();
+    default:
+        break;
+    }
+    if (!key.text().isEmpty())
+        return key.text();
+    if ((key.modifiers() & Qt::ControlModifier) && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z)
+        return QChar(char16_t(key.key() - Qt::Key_A + 1));
+    return {};
+}
+
+bool passesSilently(QChar c)
+{
+    return c == u'\b' || isValidPatternCharacter(c);
 }
 
 } // namespace
@@ -84,6 +99,8 @@ FileTypesDialog::FileTypesDialog(FileTypesDialogPlaces places, QWidget *parent)
             [this] { showHelpTopic(places_.state, places_.help, HelpTopic::FileTypes); });
     txtFileOpen->installEventFilter(this);
     txtFileOpen->setFocus();
+    lastFocused_ = txtFileOpen;
+    connect(qApp, &QApplication::focusChanged, this, &FileTypesDialog::focusMoved);
 }
 
 bool FileTypesDialog::eventFilter(QObject *watched, QEvent *event)
@@ -93,10 +110,21 @@ bool FileTypesDialog::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+void FileTypesDialog::focusMoved(QWidget *, QWidget *now)
+{
+    if (!now || now->window() != this)
+        return;
+    // Only a return from another control of the dialog starts the box
+    // afresh: the focus also comes back when the dialog is active again,
+    // after its own warning or another window, and then what was typed
+    // stays, so the key that brought the warning still takes its effect.
+    if (now == txtFileOpen && lastFocused_ != txtFileOpen)
+        showPattern(places_.targets.browser.activeFileList()->patterns().text());
+    lastFocused_ = now;
+}
+
 void FileTypesDialog::showPattern(const QString &pattern)
 {
-    // Set once: what the user types stays until OK or Cancel, whatever
-    // takes the focus or the activation in between.
     txtFileOpen->setText(pattern);
     if (pattern.size() >= 2)
         txtFileOpen->setSelection(2, int(pattern.size()) - 2);
@@ -107,7 +135,8 @@ void FileTypesDialog::showPattern(const QString &pattern)
 void FileTypesDialog::keyTyped(const QKeyEvent &key)
 {
     // The key still takes its effect after the warning.
-    if (!isValidPatternText(insertedText(key))) {
+    const QString typed = typedCharacters(key);
+    if (!std::all_of(typed.begin(), typed.end(), passesSilently)) {
         places_.targets.messages.show({tr("Invalid File Type Character"),
                                        tr("Pelkora - File Types"), MessageIcon::Exclamation,
                                        MessageButtons::Ok});

@@ -40,11 +40,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void focusMoved(QWidget *old, QWidget *now);
     void showPattern(const QString &pattern);
     void keyTyped(const QKeyEvent &key);
     void ok();
 
     FileTypesDialogPlaces places_;
+    const QWidget *lastFocused_ = nullptr;
     QString rememberedText_;
     bool rememberedSave_ = false;
 };

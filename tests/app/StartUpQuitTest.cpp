@@ -1,12 +1,16 @@
 #include "support/ProgramFixture.h"
 #include "ui/DirectoryListView.h"
 #include "ui/FileListView.h"
+#include "ui/PathPanel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 
 namespace pelkora {
 namespace {
@@ -45,6 +49,54 @@ TEST_F(StartUpQuitTest, EscQuitsFromEveryControl)
         QTest::keyClick(control, Qt::Key_Escape);
         EXPECT_EQ(endCount, 1) << name;
     }
+}
+
+// Esc with a popup open closes the popup and nothing else; the next Esc
+// quits. The keys come to the main window's surface, as a Wayland
+// compositor sends them while a popup is open.
+TEST_F(StartUpQuitTest, EscThatClosesAPopupOnlyClosesIt)
+{
+    const struct {
+        const char *what;
+        std::function<void(MainWindow &)> open;
+        std::function<bool()> shown;
+    } popups[] = {
+        {"drop-down", [](MainWindow &w) { QTest::keyClick(w.windowHandle(), Qt::Key_Down, Qt::AltModifier); },
+         [] { return QApplication::activePopupWidget() != nullptr; }},
+        {"menu", [](MainWindow &w) { w.mnuFile->popup(w.mapToGlobal(QPoint(10, 10))); },
+         [] { return QApplication::activePopupWidget() != nullptr; }},
+        {"tooltip",
+         [](MainWindow &w) { QToolTip::showText(w.mapToGlobal(QPoint(10, 10)), QStringLiteral("/a/b"), w.pnlPath); },
+         [] { return QToolTip::isVisible(); }},
+    };
+    for (const auto &popup : popups) {
+        endCount = 0;
+        program = std::make_unique<Program>(fakes.services(), tree.path(), [this] { ++endCount; });
+        program->startUp();
+        main().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+        main().drvCurrent->setFocus();
+        popup.open(main());
+        ASSERT_TRUE(testing::eventually(popup.shown)) << popup.what;
+        QTest::keyClick(main().windowHandle(), Qt::Key_Escape);
+        EXPECT_TRUE(testing::eventually([&] { return !popup.shown(); })) << popup.what;
+        EXPECT_EQ(endCount, 0) << popup.what;
+        QTest::keyClick(main().windowHandle(), Qt::Key_Escape);
+        EXPECT_EQ(endCount, 1) << popup.what;
+    }
+}
+
+// The keys an open menu passes on to the menu bar still reach it.
+TEST_F(StartUpQuitTest, ArrowsInAnOpenMenuMoveAlongTheMenuBar)
+{
+    main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+    QTest::keyClick(main().windowHandle(), Qt::Key_O, Qt::AltModifier);
+    ASSERT_TRUE(testing::eventually([&] { return QApplication::activePopupWidget() == main().mnuOptions; }));
+    QTest::keyClick(main().windowHandle(), Qt::Key_Right);
+    EXPECT_TRUE(testing::eventually([&] { return QApplication::activePopupWidget() == main().mnuHelp; }));
+    QTest::keyClick(main().windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(endCount, 0);
 }
 
 TEST_F(StartUpQuitTest, EveryWayOutEndsOnce)

@@ -67,14 +67,19 @@ native_window_size() {
     sed 's/.*set_window_geometry([0-9-]*, [0-9-]*, \([0-9]*\), \([0-9]*\)).*/\1 \2/'
 }
 
-# Types keys into weston's window on the outer X server; weston hands them to
-# the window it has focused.
-type_into_weston() {
+# Runs an xdotool command (key, keydown, keyup) on weston's window on the
+# outer X server; weston hands the keys to the window it has focused.
+xdotool_in_weston() {
   local window
   window=$(xwininfo -display "$OUTER_DISPLAY" -root -tree | awk '/"Weston Compositor/ && !w {w = $1} END {print w}')
   [[ -n $window ]] || fail "no weston window on the X server"
   DISPLAY=$OUTER_DISPLAY xdotool windowactivate --sync "$window" >/dev/null 2>&1 ||
     DISPLAY=$OUTER_DISPLAY xdotool windowfocus --sync "$window"
   DISPLAY=$OUTER_DISPLAY wait_until_active "$((window))"
-  DISPLAY=$OUTER_DISPLAY xdotool key --clearmodifiers "$@"
+  DISPLAY=$OUTER_DISPLAY xdotool "$@"
+}
+
+# Types keys into weston's window.
+type_into_weston() {
+  xdotool_in_weston key --clearmodifiers "$@"
 }

@@ -217,6 +217,21 @@ TEST_F(DeleteFileTest, DeleteKeyWithAnyShiftStateFromAnyControl)
     EXPECT_TRUE(exists(tree.path("d.txt")));
 }
 
+TEST_F(DeleteFileTest, OnePressAsksOnceWhileTheQuestionRunsItsOwnEvents)
+{
+    // A real question box runs its own events while it waits for the answer.
+    fakes.messages.onShow = [&](const MessageRequest &) {
+        QEvent event(QEvent::User);
+        QCoreApplication::sendEvent(main().lstSelection, &event);
+    };
+    clickFile("a.txt");
+    single()->setFocus();
+    QTest::keyClick(single(), Qt::Key_Delete);
+    EXPECT_FALSE(exists(tree.path("a.txt")));
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0], singleQuestion(tree.path("a.txt")));
+}
+
 // A file in the root directory: its path is "/NAME", with one slash.
 class RootDeleteTest : public testing::FileOpsFixture {
 protected:

@@ -1,19 +1,24 @@
+#include "app/Configuration.h"
 #include "browser/FileTypesDialog.h"
 #include "prefs/PreferencesDialog.h"
 #include "prefs/TitleClock.h"
+#include "state/ListingFormat.h"
 #include "support/ModalDriver.h"
 #include "support/ProgramFixture.h"
 #include "ui/FileListView.h"
 #include "ui/PathPanel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTabWidget>
 
 namespace pelkora {
@@ -366,21 +371,32 @@ TEST_F(FileTypesUiTest, InvalidKeyWarnsAndStillTypes)
                                                        MessageButtons::Ok}));
 }
 
-TEST_F(FileTypesUiTest, OpensSelectingFromTheThirdCharacterAndFocusKeepsTheTyping)
+TEST_F(FileTypesUiTest, OpensSelectingFromTheThirdCharacterAndKeepsTheTypingWhenActiveAgain)
 {
+    // The warning box and another window take the activation; when the
+    // dialog is active again, what was typed stays and the key that brought
+    // the warning has taken its effect.
+    QWidget other;
+    other.resize(100, 100);
+    const auto activate = [](QWidget &window) {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    };
     withFileTypesOpen([&](FileTypesDialog &d) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
         EXPECT_EQ(d.txtFileOpen->text(), QStringLiteral("*.*"));
         EXPECT_EQ(d.txtFileOpen->selectedText(), QStringLiteral("*"));
-        d.txtFileOpen->setFocus();
-        d.txtFileOpen->setText(QStringLiteral("*."));
-        d.txtFileOpen->end(false);
+        fakes.messages.onShow = [&](const MessageRequest &) {
+            activate(other);
+            other.hide();
+            activate(d);
+        };
         QTest::keyClicks(d.txtFileOpen, QStringLiteral("t "));
-        // Focus coming back, as after the warning closes, keeps what was typed.
-        for (const Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::TabFocusReason, Qt::MouseFocusReason}) {
-            QFocusEvent focus(QEvent::FocusIn, reason);
-            QCoreApplication::sendEvent(d.txtFileOpen, &focus);
-        }
-        d.txtFileOpen->end(false);
+        ASSERT_EQ(d.txtFileOpen->text(), QStringLiteral("*.t "));
+        fakes.messages.onShow = nullptr;
+        activate(other);
+        activate(d);
         QTest::keyClick(d.txtFileOpen, Qt::Key_X);
         EXPECT_EQ(d.txtFileOpen->text(), QStringLiteral("*.t x"));
         d.cmdFileOpenOK->click();
@@ -391,41 +407,106 @@ TEST_F(FileTypesUiTest, OpensSelectingFromTheThirdCharacterAndFocusKeepsTheTypin
     EXPECT_EQ(main().fleCurrent->patterns().text(), QStringLiteral("*.*"));
 }
 
-TEST_F(FileTypesUiTest, EditingKeysAreNoCharactersAndAPasteIsJudgedByItsText)
+TEST_F(FileTypesUiTest, FocusBackFromAnotherControlStartsTheBoxAfresh)
 {
-    // Each with the text an X server gives the key.
+    // The click that comes back places the cursor where it lands, after the
+    // selection is made.
+    const struct {
+        const char *way;
+        std::function<void(FileTypesDialog &)> leave, comeBack;
+        bool keepsSelection;
+    } ways[] = {
+        {"Tab round", [](FileTypesDialog &d) { QTest::keyClick(d.txtFileOpen, Qt::Key_Tab); },
+         [](FileTypesDialog &) {
+             for (int i = 0; i < 4; ++i)
+                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+         },
+         true},
+        {"Shift+Tab back", [](FileTypesDialog &d) { QTest::keyClick(d.txtFileOpen, Qt::Key_Tab); },
+         [](FileTypesDialog &) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier); },
+         true},
+        {"clicks", [](FileTypesDialog &d) { QTest::mouseClick(d.chkSaveFileTypes, Qt::LeftButton); },
+         [](FileTypesDialog &d) { QTest::mouseClick(d.txtFileOpen, Qt::LeftButton); }, false},
+    };
+    for (const auto &way : ways) {
+        state().saveFileTypes = false;
+        withFileTypesOpen([&](FileTypesDialog &d) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            QTest::keyClicks(d.txtFileOpen, QStringLiteral("doc"));
+            ASSERT_EQ(d.txtFileOpen->text(), QStringLiteral("*.doc"));
+            way.leave(d);
+            EXPECT_NE(QApplication::focusWidget(), d.txtFileOpen) << way.way;
+            d.chkSaveFileTypes->setChecked(true);
+            way.comeBack(d);
+            ASSERT_EQ(QApplication::focusWidget(), d.txtFileOpen) << way.way;
+            EXPECT_EQ(d.txtFileOpen->text(), QStringLiteral("*.*")) << way.way;
+            if (way.keepsSelection) {
+                EXPECT_EQ(d.txtFileOpen->selectedText(), QStringLiteral("*")) << way.way;
+            }
+            // Cancel goes back to the values of the return.
+            d.txtFileOpen->setText(QStringLiteral("*.txt"));
+            d.chkSaveFileTypes->setChecked(false);
+            d.cmdFileOpenCancel->click();
+        });
+        EXPECT_TRUE(state().saveFileTypes) << way.way;
+        EXPECT_EQ(main().fleCurrent->patterns().text(), QStringLiteral("*.*")) << way.way;
+    }
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+TEST_F(FileTypesUiTest, ControlCharactersWarnThenTakeEffectAndKeysWithoutACharacterDoNot)
+{
+    // Each with the text an X server gives the key; the offscreen platform
+    // gives no text for Ctrl with a letter.
     const struct {
         const char *what;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
         const char *text;
-    } editingKeys[] = {
-        {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, "\x01"}, {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, "\x03"},
-        {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, "\x16"}, {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, "\x18"},
-        {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, "\x1a"}, {"Backspace", Qt::Key_Backspace, {}, "\b"},
-        {"Delete", Qt::Key_Delete, {}, "\x7f"},             {"Left", Qt::Key_Left, {}, ""},
-        {"Right", Qt::Key_Right, {}, ""},                    {"Up", Qt::Key_Up, {}, ""},
-        {"Down", Qt::Key_Down, {}, ""},                      {"Shift+Insert", Qt::Key_Insert, Qt::ShiftModifier, ""},
+        bool warns;
+    } keys[] = {
+        {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, "\x01", true},
+        {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, "\x03", true},
+        {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, "\x18", true},
+        {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, "\x1a", true},
+        {"Ctrl+Z without text", Qt::Key_Z, Qt::ControlModifier, "", true},
+        {"Backspace", Qt::Key_Backspace, {}, "\b", false},
+        {"Delete", Qt::Key_Delete, {}, "\x7f", false},
+        {"Left", Qt::Key_Left, {}, "", false},
+        {"Right", Qt::Key_Right, {}, "", false},
+        {"Up", Qt::Key_Up, {}, "", false},
+        {"Down", Qt::Key_Down, {}, "", false},
+        {"Home", Qt::Key_Home, {}, "", false},
+        {"End", Qt::Key_End, {}, "", false},
+        {"Shift", Qt::Key_Shift, Qt::ShiftModifier, "", false},
+        {"Shift+Insert", Qt::Key_Insert, Qt::ShiftModifier, "", false},
     };
     const auto press = [](QWidget *box, Qt::Key key, Qt::KeyboardModifiers modifiers, const char *text) {
         QTest::sendKeyEvent(QTest::Press, box, key, QString::fromLatin1(text), modifiers);
         QTest::sendKeyEvent(QTest::Release, box, key, QString::fromLatin1(text), modifiers);
     };
-    QGuiApplication::clipboard()->setText(QStringLiteral("*.doc"));
     withFileTypesOpen([&](FileTypesDialog &d) {
         d.txtFileOpen->setFocus();
-        for (const auto &k : editingKeys) {
+        for (const auto &k : keys) {
+            fakes.messages.shown.clear();
             press(d.txtFileOpen, k.key, k.modifiers, k.text);
-            EXPECT_TRUE(fakes.messages.shown.empty()) << k.what;
+            EXPECT_EQ(fakes.messages.shown.size(), k.warns ? 1u : 0u) << k.what;
         }
-        // A paste of text with a blank warns, then still pastes.
-        QGuiApplication::clipboard()->setText(QStringLiteral("a b"));
-        d.txtFileOpen->clear();
-        press(d.txtFileOpen, Qt::Key_V, Qt::ControlModifier, "\x16");
-        EXPECT_EQ(d.txtFileOpen->text(), QStringLiteral("a b"));
+        // A paste warns, and after the box it pastes, valid text or not.
+        for (const char *text : {"*.doc", "a b"}) {
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(text));
+            d.txtFileOpen->clear();
+            fakes.messages.shown.clear();
+            std::vector<QString> textAtMessage;
+            fakes.messages.onShow = [&](const MessageRequest &) { textAtMessage.push_back(d.txtFileOpen->text()); };
+            press(d.txtFileOpen, Qt::Key_V, Qt::ControlModifier, "\x16");
+            EXPECT_EQ(textAtMessage, std::vector<QString>{QString()}) << text;
+            EXPECT_EQ(d.txtFileOpen->text(), QString::fromLatin1(text));
+            ASSERT_EQ(fakes.messages.shown.size(), 1u) << text;
+            EXPECT_EQ(fakes.messages.shown[0].text, QStringLiteral("Invalid File Type Character"));
+        }
+        fakes.messages.onShow = nullptr;
     });
-    ASSERT_EQ(fakes.messages.shown.size(), 1u);
-    EXPECT_EQ(fakes.messages.shown[0].text, QStringLiteral("Invalid File Type Character"));
 }
 
 TEST_F(FileTypesUiTest, OkWithTheSamePatternReadsTheListAgain)
@@ -481,6 +562,69 @@ TEST_F(FileTypesUiTest, OpensOverPreferencesAndPreferencesCancelPutsPatternsBack
     EXPECT_EQ(prefs().txtFileTypes->text(), QStringLiteral("*.*"));
     EXPECT_EQ(main().fleCurrent->patterns().text(), QStringLiteral("*.*"));
     EXPECT_TRUE(listed("notes.txt"));
+}
+
+// Preferences Cancel puts back whether the file types are saved, so a choice
+// made there and cancelled never decides what the quit stores.
+TEST_F(FileTypesUiTest, PreferencesCancelPutsBackWhetherTheFileTypesAreSaved)
+{
+    const QString settingsPath = Configuration::settingsFilePath(fakes.config.path());
+    for (const bool savedBefore : {false, true}) {
+        QFile::remove(settingsPath);
+        program = std::make_unique<Program>(fakes.services(), tree.path(), [this] { ++endCount; });
+        program->startUp();
+        if (savedBefore) {
+            withFileTypesOpen([](FileTypesDialog &d) {
+                d.chkSaveFileTypes->click();
+                d.cmdFileOpenOK->click();
+            });
+        }
+        ASSERT_EQ(state().saveFileTypes, savedBefore);
+        withPreferencesOpen([&] {
+            prefs().tabTitle->setCurrentIndex(1);
+            testing::driveModal<FileTypesDialog>(prefs(), [&] { QTest::mouseClick(prefs().txtFileTypes, Qt::LeftButton); },
+                                                 [](FileTypesDialog &d) {
+                                                     d.chkSaveFileTypes->click();
+                                                     d.cmdFileOpenOK->click();
+                                                 });
+            EXPECT_NE(state().saveFileTypes, savedBefore);
+            prefs().cmdCancelTab->click();
+        });
+        EXPECT_EQ(state().saveFileTypes, savedBefore);
+        program->quitProgram();
+        EXPECT_EQ(QSettings(settingsPath, QSettings::IniFormat).contains(QStringLiteral("Settings/File Types")),
+                  savedBefore);
+    }
+}
+
+// File types stored by an earlier run.
+class StoredFileTypesUiTest : public FileTypesUiTest {
+protected:
+    void makeTree() override
+    {
+        FileTypesUiTest::makeTree();
+        QFile listing(Configuration::listingFilePath(fakes.config.path()));
+        ASSERT_TRUE(listing.open(QIODevice::WriteOnly));
+        listing.write(freshListingBytes());
+        QSettings(Configuration::settingsFilePath(fakes.config.path()), QSettings::IniFormat)
+            .setValue(QStringLiteral("Settings/File Types"), QStringLiteral("*.doc"));
+    }
+};
+
+// The load turns saving on but leaves the hidden Preferences box alone, so
+// Preferences Cancel turns saving off again.
+TEST_F(StoredFileTypesUiTest, LoadLeavesThePreferencesCopyOfTheSaveChoice)
+{
+    EXPECT_EQ(main().fleCurrent->patterns().text(), QStringLiteral("*.doc"));
+    EXPECT_TRUE(state().saveFileTypes);
+    EXPECT_FALSE(prefs().chkFileTypesSave->isChecked());
+    withFileTypesOpen([](FileTypesDialog &d) { EXPECT_TRUE(d.chkSaveFileTypes->isChecked()); });
+    withPreferencesOpen([&] { prefs().cmdCancelTab->click(); });
+    EXPECT_FALSE(state().saveFileTypes);
+    withFileTypesOpen([](FileTypesDialog &d) {
+        EXPECT_EQ(d.txtFileOpen->text(), QStringLiteral("*.doc"));
+        EXPECT_FALSE(d.chkSaveFileTypes->isChecked());
+    });
 }
 
 } // namespace
