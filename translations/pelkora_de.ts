@@ -52,20 +52,52 @@
         <translation>Pelkora - Einstellungen</translation>
     </message>
     <message>
-        <source> The settings file was kept as %1.</source>
-        <translation> Die Einstellungsdatei wurde als %1 aufbewahrt.</translation>
-    </message>
-    <message>
         <source>The Configuration File is Corrupt - </source>
         <translation>Die Konfigurationsdatei ist beschädigt - </translation>
     </message>
     <message>
-        <source> The listing file was kept as %1, a fresh one was made and the stored options were deleted.%2 The stored programs and options read before the fault keep their values for this run; every other option is at its first setting.</source>
-        <translation> Die Listendatei wurde als %1 aufbewahrt, eine neue wurde angelegt und die gespeicherten Optionen wurden gelöscht.%2 Die vor dem Fehler gelesenen Programme und Optionen behalten ihre Werte für diesen Lauf; jede andere Option steht auf ihrer ersten Einstellung.</translation>
-    </message>
-    <message>
         <source>Pelkora - Initialisation</source>
         <translation>Pelkora - Initialisierung</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 fehlt.</translation>
+    </message>
+    <message>
+        <source>The listing file was kept as %1.bad.</source>
+        <translation>Die Listendatei wurde als %1.bad aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The listing file could not be kept as %1.bad: %2.</source>
+        <translation>Die Listendatei konnte nicht als %1.bad aufbewahrt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The settings file was kept as %1.bad.</source>
+        <translation>Die Einstellungsdatei wurde als %1.bad aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be kept as %1.bad: %2.</source>
+        <translation>Die Einstellungsdatei konnte nicht als %1.bad aufbewahrt werden: %2.</translation>
+    </message>
+    <message>
+        <source>A fresh listing file was made.</source>
+        <translation>Eine neue Listendatei wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>No fresh listing file could be made: %1.</source>
+        <translation>Es konnte keine neue Listendatei angelegt werden: %1.</translation>
+    </message>
+    <message>
+        <source>The stored options were deleted.</source>
+        <translation>Die gespeicherten Optionen wurden gelöscht.</translation>
+    </message>
+    <message>
+        <source>The stored options could not be deleted: %1.</source>
+        <translation>Die gespeicherten Optionen konnten nicht gelöscht werden: %1.</translation>
+    </message>
+    <message>
+        <source>The stored programs and options read before the fault keep their values for this run; every other option is at its first setting.</source>
+        <translation>Die vor dem Fehler gelesenen Programme und Optionen behalten ihre Werte für diesen Lauf; jede andere Option steht auf ihrer ersten Einstellung.</translation>
     </message>
 </context>
 <context>

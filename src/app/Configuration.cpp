@@ -13,18 +13,28 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
+
+#include <cerrno>
 
 namespace pelkora {
 namespace {
 
-// Renames a damaged file to its name with ".bad" and gives that name. A
-// rename needs no right to read, and the newest damaged file replaces an
-// older one.
-QString keepAside(FileCalls &calls, const QString &path)
+// Renames a damaged file to its name with ".bad": nothing when it was kept
+// so, else why not. A rename needs no right to read, and the newest damaged
+// file replaces an older one.
+std::optional<QString> keepAside(FileCalls &calls, const QString &path)
 {
-    const QString kept = path + QStringLiteral(".bad");
-    calls.rename(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData());
-    return kept;
+    if (calls.rename(QFile::encodeName(path).constData(), QFile::encodeName(path + QStringLiteral(".bad")).constData())
+        == 0)
+        return std::nullopt;
+    return qt_error_string(errno);
+}
+
+bool isThere(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
 }
 
 } // namespace
@@ -43,14 +53,19 @@ Configuration::Configuration(SettingsControls controls, ProgramState &state, Ser
     : state_(state), services_(services), saveSettingsMark_(*controls.main.mnuSaveSettings),
       store_(settingsFilePath(services.config.path()), services.files), settings_(controls, state)
 {
+    // What saves killed before their rename left goes now, not only at the next save.
+    removeLeftTemporaries(state_.listingFilePath);
+    removeLeftTemporaries(store_.filePath());
 }
 
 bool Configuration::readListingFile()
 {
     const QString path = state_.listingFilePath;
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        resetConfiguration();
+    // The first run, or the file was deleted by hand.
+    if (!isThere(path) && resetConfiguration().listing.outcome == FileReplacement::Unchanged) {
+        fault_ = tr("%1 is missing.").arg(path);
+        return false;
+    }
     // A file that is there but cannot be read (no permission, an I/O error,
     // not a regular file, too large) is as corrupt as a damaged one: the list
     // it holds must not be replaced by an empty one at the next save.
@@ -145,32 +160,51 @@ void Configuration::reportSaveFailure(const QString &what)
                              tr("Pelkora - Settings"), MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
-void Configuration::resetConfiguration()
+Configuration::ResetOutcome Configuration::resetConfiguration()
 {
-    if (replaceFile(services_.files, state_.listingFilePath, freshListingBytes()).outcome != FileReplacement::Unchanged)
+    ResetOutcome outcome{replaceFile(services_.files, state_.listingFilePath, freshListingBytes()), std::nullopt};
+    if (outcome.listing.outcome != FileReplacement::Unchanged)
         seenListing_ = freshListingBytes();
-    settings_.clear(store_);
-    store_.commit();
+    const bool anyStored = settings_.clear(store_);
+    const FileReplacement options = store_.commit();
+    if (anyStored)
+        outcome.options = options;
+    return outcome;
 }
 
 void Configuration::handleCorruptConfiguration()
 {
-    // Kept aside before the message, so a quit while it is open saves beside
-    // the damaged file, not over it.
-    const QString kept = keepAside(services_.files, state_.listingFilePath);
-    QString keptSettings;
+    QStringList said{fault_};
+    const auto keptAside = [&](const QString &path, const char *kept, const char *notKept) {
+        const std::optional<QString> error = keepAside(services_.files, path);
+        said << (error ? tr(notKept).arg(path, *error) : tr(kept).arg(path));
+    };
+    const auto done = [&](const FileReplacement &result, const char *made, const char *notMade) {
+        said << (result.outcome == FileReplacement::Unchanged ? tr(notMade).arg(result.reason) : tr(made));
+    };
+    // Kept aside and reset before the message, so a quit while it is open
+    // saves beside the damaged file, not over it, and the message can say
+    // how far each step got.
+    if (isThere(state_.listingFilePath)) {
+        keptAside(state_.listingFilePath, QT_TR_NOOP("The listing file was kept as %1.bad."),
+                  QT_TR_NOOP("The listing file could not be kept as %1.bad: %2."));
+    }
     if (store_.readFailed()) {
-        keptSettings = tr(" The settings file was kept as %1.").arg(keepAside(services_.files, store_.filePath()));
+        keptAside(store_.filePath(), QT_TR_NOOP("The settings file was kept as %1.bad."),
+                  QT_TR_NOOP("The settings file could not be kept as %1.bad: %2."));
         store_.startAfresh();
     }
-    services_.messages.show(
-        {tr("The Configuration File is Corrupt - ") + QStringLiteral("\r\n") + fault_
-             + tr(" The listing file was kept as %1, a fresh one was made and the stored options were "
-                  "deleted.%2 The stored programs and options read before the fault keep their values "
-                  "for this run; every other option is at its first setting.")
-                   .arg(kept, keptSettings),
-         tr("Pelkora - Initialisation"), MessageIcon::Exclamation, MessageButtons::Ok});
-    resetConfiguration();
+    const ResetOutcome reset = resetConfiguration();
+    done(reset.listing, QT_TR_NOOP("A fresh listing file was made."), QT_TR_NOOP("No fresh listing file could be made: %1."));
+    if (reset.options) {
+        done(*reset.options, QT_TR_NOOP("The stored options were deleted."),
+             QT_TR_NOOP("The stored options could not be deleted: %1."));
+    }
+    said << tr("The stored programs and options read before the fault keep their values for this run; every "
+               "other option is at its first setting.");
+    services_.messages.show({tr("The Configuration File is Corrupt - ") + QStringLiteral("\r\n")
+                                 + said.join(QLatin1Char(' ')),
+                             tr("Pelkora - Initialisation"), MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
 } // namespace pelkora

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <optional>
+
 class QAction;
 
 namespace pelkora {
@@ -28,10 +30,8 @@ public:
     // Exit" is off; a failure is reported, a file that was not written keeps
     // what it held, and nothing is written after a listing file that failed.
     void saveAllSettings();
-    // A fresh listing file and no stored options.
-    void resetConfiguration();
-    // Keeps the damaged listing file as Pelkora.ini.bad, reports the fault
-    // and resets.
+    // Keeps the damaged listing file as Pelkora.ini.bad, resets, and says
+    // once what was found and what could and could not be done.
     void handleCorruptConfiguration();
 
     bool startMinimised() const { return settings_.startMinimised(); }
@@ -42,6 +42,14 @@ private:
     // Where another copy saved since this one read or wrote the listing
     // file, the stored programs take in what it added.
     void keepWhatAnotherCopySaved();
+    // How far a reset got.
+    struct ResetOutcome {
+        FileReplacement listing;
+        // None when no stored option was there to delete.
+        std::optional<FileReplacement> options;
+    };
+    // A fresh listing file and no stored options.
+    ResetOutcome resetConfiguration();
     // "Unable to Save the Settings - " and what was saved and what was not.
     void reportSaveFailure(const QString &what);
 

@@ -39,7 +39,9 @@ void OptionMirroring::connectPreferencesAndMenu(const BoundOption &option)
         takeEffect(option);
     });
     connect(places.menu, &QAction::triggered, this, [this, option] {
-        toggle(option.binding.preferences);
+        // The mark shows what the user turns around: a greyed box that the
+        // mark shows as off is turned on. (QAction has already flipped it.)
+        setOn(option.binding.preferences, option.binding.menu->isChecked());
         option.binding.menu->setChecked(isOn(option.binding.preferences));
         takeEffect(option);
     });
@@ -69,13 +71,15 @@ void OptionMirroring::takeEffect(const BoundOption &option)
         break;
     case OptionEffect::WordWrap: {
         // A greyed box does not wrap.
-        const bool wrap = option.binding.preferences->checkState() == Qt::Checked;
+        const bool wrap = isSet(option.binding.preferences);
         state_.wordWrapOff = !wrap;
         option.binding.menu->setChecked(wrap);
         showCurrentFileAgain();
         break;
     }
     case OptionEffect::FileListKind:
+        // A greyed box keeps the single list, and its menu item unmarked.
+        option.binding.menu->setChecked(isSet(option.binding.preferences));
         browser_.switchFileList();
         break;
     }

@@ -12,7 +12,9 @@ namespace pelkora {
 // side at a time. The window manager adds its frame only after the window is
 // shown (a Wayland window draws its own decoration when first exposed), so
 // each side once asked for is asked for again when the frame changes; a size
-// given to the other side, by the user too, stays.
+// given to the other side, by the user too, stays. A minimised window (one
+// started minimised is framed while minimised) takes its size when it is
+// shown again: a resize would show it.
 class OuterWindowSize final : public QObject {
     Q_OBJECT
 public:
@@ -21,6 +23,9 @@ public:
     void setWidth(int pixels);
     void setHeight(int pixels);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void resizeSides(bool width, bool height);
 
@@ -28,6 +33,9 @@ private:
     FrameWatcher frame_;
     int width_ = -1;  // -1 until asked for
     int height_ = -1;
+    // Sides asked for while the window was minimised.
+    bool widthWaits_ = false;
+    bool heightWaits_ = false;
 };
 
 } // namespace pelkora

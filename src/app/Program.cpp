@@ -195,7 +195,9 @@ void Program::readConfiguration()
             whole = configuration_->loadSettings();
         if (whole)
             return;
-        configuration_->handleCorruptConfiguration();
+        // What still cannot be read after the reset was said with it.
+        if (pass == 0)
+            configuration_->handleCorruptConfiguration();
     }
 }
 

@@ -237,12 +237,16 @@ void StoredSettings::save(SettingsStore &store) const
     }
 }
 
-void StoredSettings::clear(SettingsStore &store) const
+bool StoredSettings::clear(SettingsStore &store) const
 {
+    bool any = false;
     for (const Setting &setting : settings_) {
-        if (store.get(setting.key, QLatin1String(kAbsent)) != QLatin1String(kAbsent))
+        if (store.get(setting.key, QLatin1String(kAbsent)) != QLatin1String(kAbsent)) {
             store.remove(setting.key);
+            any = true;
+        }
     }
+    return any;
 }
 
 } // namespace pelkora

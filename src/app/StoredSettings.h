@@ -38,8 +38,9 @@ public:
     // their effect); nothing when every value was applied.
     std::optional<QString> load(const SettingsStore &store);
     void save(SettingsStore &store) const;
-    // Deletes the program's keys; other keys of the section stay.
-    void clear(SettingsStore &store) const;
+    // Deletes the program's keys; other keys of the section stay. Whether
+    // there was any.
+    bool clear(SettingsStore &store) const;
 
     // Whether the stored start state asked for a minimised window.
     bool startMinimised() const { return startMinimised_; }

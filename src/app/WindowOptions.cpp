@@ -2,17 +2,19 @@
 
 #include "app/MainWindow.h"
 #include "prefs/PreferencesWindow.h"
+#include "ui/OptionBinding.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 
 namespace pelkora {
 
-// A greyed box counts as checked, as QCheckBox::isChecked has it.
+// A greyed box counts as checked, as QCheckBox::isChecked has it, except
+// for the two options that only the value 1 sets.
 
 bool WindowOptions::multipleSelection() const
 {
-    return preferences_.chkMultiSelect->isChecked();
+    return isSet(preferences_.chkMultiSelect);
 }
 
 bool WindowOptions::highBitFilter() const
@@ -32,7 +34,7 @@ bool WindowOptions::moveToTrash() const
 
 bool WindowOptions::minimiseOnLaunch() const
 {
-    return main_.chkMinimise->isChecked();
+    return isSet(main_.chkMinimise);
 }
 
 bool WindowOptions::displayExecutableFiles() const

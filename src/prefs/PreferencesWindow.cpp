@@ -18,6 +18,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <limits>
+
 namespace pelkora {
 namespace {
 
@@ -129,6 +131,8 @@ void PreferencesWindow::createGeneralTab(QWidget *page, const QString &editor)
     chkMultiSelect = checkBox(page, "chkMultiSelect", tr("Allow Multiple File Selections"), false, 360, 2640, 5895, 315);
     chkSaveSettings = checkBox(page, "chkSaveSettings", tr("Save Setting on Program Closure"), true, 360, 3060, 6015, 255);
     txtFileEditor = placedControl<QLineEdit>(page, "txtFileEditor", editor, {360, 3480, 4395, 285});
+    // A stored editor command is kept whole, however long, not cut at the box's usual 32,767.
+    txtFileEditor->setMaxLength(std::numeric_limits<int>::max());
     lblFileEditor = boldLabel(page, "lblFileEditor", tr("File Editor Name"), 4980, 3540, 1455);
     lblFileEditor->setBuddy(txtFileEditor);
     chkMoveToTrash = checkBox(page, "chkMoveToTrash", tr("Move Deleted Files to the Trash"), false, 360, 3810, 6015, 255);

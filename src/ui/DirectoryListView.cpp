@@ -165,8 +165,11 @@ void DirectoryListView::showRows(const PackedNames &subdirectories)
         if (rows[i].path == keptPath)
             currentRow = int(i);
     }
-    model_.setRows(std::move(rows));
-    setCurrentIndex(model_.index(currentRow));
+    // Rows read again for the path shown leave the list where the user put it.
+    scroll_.replaceRows(keepCurrentRow_, [&] {
+        model_.setRows(std::move(rows));
+        setCurrentIndex(model_.index(currentRow));
+    });
 }
 
 } // namespace pelkora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/BackgroundRead.h"
+#include "ui/ScrollKeeper.h"
 
 #include <QAbstractListModel>
 #include <QListView>
@@ -48,7 +49,8 @@ public:
     // Sets the path and shows it; pathChanged follows when it differs.
     void setPath(const QByteArray &path);
     void setShowHidden(bool show);
-    // Reads the subdirectories again, keeping the current row while it is listed.
+    // Reads the subdirectories again, keeping the current row while it is
+    // listed and the list where the user scrolled it.
     void refresh();
     bool showHidden() const { return showHidden_; }
     int count() const { return model_.rowCount(); }
@@ -75,6 +77,7 @@ private:
 
     const DirectoryReader &reader_;
     DirectoryModel model_;
+    ScrollKeeper scroll_{*this};
     BackgroundRead read_;
     BackgroundRead folderCheck_;
     // Whether the rows shown next keep the current row.

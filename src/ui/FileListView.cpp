@@ -163,7 +163,8 @@ void FileListView::showNames(PackedNames names)
     }
     const Kept kept = readKeeps_ ? std::move(*readKeeps_) : Kept{currentItemName(), selectedNames()};
     readKeeps_.reset();
-    {
+    // Names read again for the folder shown leave the list where the user put it.
+    scroll_.replaceRows(shownDirectory_ == directory_ && count() > 0, [&] {
         const QScopedValueRollback notChosen(choosing_, false);
         model_.setNames(std::move(names));
         shownDirectory_ = directory_;
@@ -177,7 +178,7 @@ void FileListView::showNames(PackedNames names)
             selectionModel()->setCurrentIndex(model_.index(row), selectionMode() == SingleSelection
                                                                      ? QItemSelectionModel::ClearAndSelect
                                                                      : QItemSelectionModel::NoUpdate);
-    }
+    });
     runAfterRead();
 }
 

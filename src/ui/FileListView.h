@@ -4,6 +4,7 @@
 #include "state/FilePatterns.h"
 #include "state/PackedNames.h"
 #include "ui/BackgroundRead.h"
+#include "ui/ScrollKeeper.h"
 
 #include <QAbstractListModel>
 #include <QListView>
@@ -41,7 +42,9 @@ private:
 // matching file names. It re-reads the directory whenever one of the three
 // changes, and on refresh(), in the background: a read that is not done at
 // once leaves the names of the same directory showing (none for another
-// directory) until it is, and a newer read drops an older one. A parked list
+// directory) until it is, and a newer read drops an older one. Names read
+// again for the directory shown leave the list where the user scrolled it,
+// with the same current item, selection and scroll offsets. A parked list
 // holds no names: it keeps the three, its current item and its selection by
 // name, and reads when it is shown or unparked.
 class FileListView final : public QListView {
@@ -135,6 +138,7 @@ private:
 
     const DirectoryReader &reader_;
     FileNameModel model_;
+    ScrollKeeper scroll_{*this};
     BackgroundRead read_;
     // What the read waiting keeps, when not what the list shows.
     std::optional<Kept> readKeeps_;

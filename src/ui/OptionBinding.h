@@ -38,6 +38,12 @@ inline bool isOn(const QCheckBox *box)
     return box->checkState() != Qt::Unchecked;
 }
 
+// "Set" is the value 1 only: a greyed box is not set.
+inline bool isSet(const QCheckBox *box)
+{
+    return box->checkState() == Qt::Checked;
+}
+
 // Setting a box runs its change handler only when the state changes.
 inline void setOn(QCheckBox *box, bool on)
 {

@@ -16,10 +16,14 @@
 #include <QRadioButton>
 #include <QSettings>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace pelkora {
@@ -323,22 +327,62 @@ TEST_F(ConfigurationTest, AnotherCopysCleanUpCannotTakeAFreshTemporaryFile)
     }
 }
 
-TEST_F(ConfigurationTest, TemporaryFilesOfAKilledSaveGoAtTheNextSave)
+// A linked file is written through to the file it leads to, beside it;
+// each file keeps its mode.
+TEST_F(ConfigurationTest, ASaveKeepsLinksAndModes)
 {
-    write(listingPath() + QStringLiteral(".k1lLed.new"), "[LISTINGS]\r\nList Co");
-    write(settingsPath() + QStringLiteral(".k1lLed.new"), "[Settings]\n");
-    write(listingPath() + QStringLiteral(".bad"), "kept");
-    // A save still running in another copy holds a lock on its file.
-    const QString running = listingPath() + QStringLiteral(".RuNnin.new");
-    write(running, "[LISTINGS]");
-    const int held = ::open(QFile::encodeName(running).constData(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const QString real = folder() + QStringLiteral("/real/listing");
+    ASSERT_TRUE(QDir().mkpath(folder() + QStringLiteral("/real")));
+    ASSERT_TRUE(QFile::rename(listingPath(), real));
+    ASSERT_EQ(::symlink("real/listing", QFile::encodeName(listingPath()).constData()), 0);
+    main().mnuSaveINIFile->trigger();
+    ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0640), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(settingsPath()).constData(), 0600), 0);
+    const std::vector<SelectionEntry> stored{{QStringLiteral("Shell"), "/bin/sh", QString(), 1}};
+    state().selectionList.append(stored[0]);
+    main().chkHighBitFilter->click();
     program->quitProgram();
-    ::close(held);
-    EXPECT_EQ(QDir(folder()).entryList({QStringLiteral("*.new")}, QDir::Files),
-              QStringList{QStringLiteral("Pelkora.ini.RuNnin.new")});
-    EXPECT_EQ(read(listingPath() + QStringLiteral(".bad")), "kept");
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_EQ(QFileInfo(listingPath()).symLinkTarget(), real);
+    EXPECT_EQ(read(real), listingBytes(stored));
+    const auto mode = [](const QString &path) {
+        struct stat status {};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0u;
+    };
+    EXPECT_EQ(mode(real), 0640u);
+    EXPECT_EQ(mode(settingsPath()), 0600u);
+    EXPECT_TRUE(read(settingsPath()).contains("High%20Bit%20Filter=1"));
+    EXPECT_EQ(QDir(folder() + QStringLiteral("/real")).entryList(QDir::Files), QStringList{QStringLiteral("listing")});
+}
+
+// At the next start, and at the next save, temporary files that killed
+// saves left go; a save still running in another copy keeps its own, and a
+// user's own files that look alike stay.
+TEST_F(ConfigurationTest, TemporaryFilesOfAKilledSaveGoAtTheNextStartAndSave)
+{
+    const QStringList own{QStringLiteral("Pelkora.conf.backup1.new"), QStringLiteral("Pelkora.conf.my-own.new"),
+                          QStringLiteral("Pelkora.ini.mine.new"), QStringLiteral("Pelkora.ini.RuNnin.new")};
+    for (const bool start : {true, false}) {
+        write(listingPath() + QStringLiteral(".k1lLed.new"), "[LISTINGS]\r\nList Co");
+        write(settingsPath() + QStringLiteral(".k1lLed.new"), "[Settings]\n");
+        write(listingPath() + QStringLiteral(".bad"), "kept");
+        write(listingPath() + QStringLiteral(".mine.new"), "mine");
+        write(settingsPath() + QStringLiteral(".my-own.new"), "mine too");
+        write(settingsPath() + QStringLiteral(".backup1.new"), "and this");
+        // A save still running in another copy holds a lock on its file.
+        const QString running = listingPath() + QStringLiteral(".RuNnin.new");
+        write(running, "[LISTINGS]");
+        const int held = ::open(QFile::encodeName(running).constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        if (start)
+            restart();
+        else
+            program->quitProgram();
+        ::close(held);
+        EXPECT_EQ(QDir(folder()).entryList({QStringLiteral("*.new")}, QDir::Files), own) << start;
+        EXPECT_EQ(read(listingPath() + QStringLiteral(".bad")), "kept") << start;
+    }
 }
 
 class TitleMonthSeven : public ConfiguredStart {
@@ -499,6 +543,119 @@ TEST_F(UnreadableSettings, IsACorruptConfigurationAndIsKeptAside)
               QStringLiteral("1"));
 }
 
+// A configuration folder in which nothing can be made or renamed, with no
+// files yet or with a damaged listing file and stored options.
+struct UnwritableFolderCase {
+    const char *name;
+    bool damaged;
+    std::vector<QString> said;
+};
+
+void PrintTo(const UnwritableFolderCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class UnwritableFolder : public ConfiguredStart, public ::testing::WithParamInterface<UnwritableFolderCase> {
+protected:
+    void prepare() override
+    {
+        if (GetParam().damaged) {
+            write(listingPath(), "[listings]\r\nList Count=00\r\n");
+            storeSettings({{"Settings/High Bit Filter", "1"}});
+        }
+        using Call = testing::FakeFileCalls::Call;
+        fakes.files.failures = {{Call::CreateNew, "Pelkora", EACCES}, {Call::Rename, "Pelkora", EACCES}};
+    }
+};
+
+// One message, which says what could not be done and claims nothing that was not.
+TEST_P(UnwritableFolder, SaysOnceWhatCouldNotBeDone)
+{
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    const QString &text = fakes.messages.shown[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("The Configuration File is Corrupt - \r\n")));
+    for (const QString &part : GetParam().said)
+        EXPECT_TRUE(text.contains(part.arg(listingPath()))) << part.toStdString() << " in " << text.toStdString();
+    for (const char *claim : {"was kept", "was made", "were deleted"})
+        EXPECT_FALSE(text.contains(QLatin1String(claim))) << claim << " in " << text.toStdString();
+    EXPECT_TRUE(main().isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstRunOrDamaged, UnwritableFolder,
+    ::testing::Values(UnwritableFolderCase{"FirstRun",
+                                           false,
+                                           {QStringLiteral("%1 is missing. No fresh listing file could be made: %1 "
+                                                           "could not be written: Permission denied.")}},
+                      UnwritableFolderCase{"Damaged",
+                                           true,
+                                           {QStringLiteral("%1 does not hold a list the program can read. The listing "
+                                                           "file could not be kept as %1.bad: Permission denied."),
+                                            QStringLiteral("No fresh listing file could be made: %1 could not be "
+                                                           "written: Permission denied."),
+                                            QStringLiteral("The stored options could not be deleted: ")}}),
+    [](const ::testing::TestParamInfo<UnwritableFolderCase> &c) { return std::string(c.param.name); });
+
+// A FIFO in place of the listing file (true) or of the settings file. Opening
+// it to read would wait for a writer for good; a writer stands ready the
+// whole start, so such an open ends, and it is told of.
+class FifoInPlace : public ConfiguredStart, public ::testing::WithParamInterface<bool> {
+protected:
+    QString fifoPath() { return GetParam() ? listingPath() : settingsPath(); }
+    void prepare() override
+    {
+        if (!GetParam())
+            write(listingPath(), freshListingBytes());
+        const QByteArray fifo = QFile::encodeName(fifoPath());
+        ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+        writer_ = std::thread([this, fifo] {
+            while (!started_) {
+                const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                struct stat status {};
+                // It opens only while someone has the FIFO open to read.
+                if (fd >= 0 && ::fstat(fd, &status) == 0 && S_ISFIFO(status.st_mode))
+                    openedToRead_ = true;
+                if (fd >= 0)
+                    ::close(fd);
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+    }
+    // Whether the start opened the FIFO to read.
+    bool openedToRead()
+    {
+        started_ = true;
+        if (writer_.joinable())
+            writer_.join();
+        return openedToRead_;
+    }
+    ~FifoInPlace() override { openedToRead(); }
+
+private:
+    std::thread writer_;
+    std::atomic<bool> started_ = false;
+    std::atomic<bool> openedToRead_ = false;
+};
+
+// Not a regular file, so it cannot be read: kept aside and reported, never opened.
+TEST_P(FifoInPlace, IsUnreadableAndNeverOpened)
+{
+    EXPECT_FALSE(openedToRead());
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_TRUE(fakes.messages.shown[0].text.contains(fifoPath() + QStringLiteral(" cannot be read.")));
+    struct stat kept {};
+    ASSERT_EQ(::stat(QFile::encodeName(fifoPath() + QStringLiteral(".bad")).constData(), &kept), 0);
+    EXPECT_TRUE(S_ISFIFO(kept.st_mode));
+    main().chkHighBitFilter->click();
+    program->quitProgram();
+    EXPECT_TRUE(QFileInfo(listingPath()).isFile());
+    EXPECT_TRUE(QFileInfo(settingsPath()).isFile());
+}
+
+INSTANTIATE_TEST_SUITE_P(ListingOrSettings, FifoInPlace, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &file) { return file.param ? "Listing" : "Settings"; });
+
 TEST_F(ConfigurationTest, AFullListWithLongTextsReadsBack)
 {
     std::vector<SelectionEntry> stored;
@@ -557,6 +714,24 @@ TEST_F(OddValues, AreReadAsTheirRulesSay)
     EXPECT_EQ(settings.value(QStringLiteral("Settings/Start Minimised")), QStringLiteral("Y"));
 }
 
+class LongEditorFile : public ConfiguredStart {
+    void prepare() override
+    {
+        write(listingPath(), freshListingBytes());
+        storeSettings({{"Settings/Editor File", kEditor.toUtf8().constData()}});
+    }
+
+public:
+    const QString kEditor = QStringLiteral("/opt/editor ") + QString(40000, u'x');
+};
+
+TEST_F(LongEditorFile, IsKeptWhole)
+{
+    EXPECT_EQ(prefs().txtFileEditor->text(), kEditor);
+    program->quitProgram();
+    EXPECT_EQ(QSettings(settingsPath(), QSettings::IniFormat).value(QStringLiteral("Settings/Editor File")), kEditor);
+}
+
 struct GreyedValuesOption {
     QCheckBox *main;
     QAction *menu;
@@ -571,7 +746,9 @@ class GreyedValues : public ConfiguredStart {
                        {"Settings/Display Executable", "2"}, {"Settings/Launch Minimise", "2"},
                        {"Settings/Exclusive Display", "2"}, {"Settings/Read Only Files", "2"},
                        {"Settings/Archive Files", "2"}, {"Settings/System Files", "2"},
-                       {"Settings/Hidden Files", "2"}});
+                       {"Settings/Hidden Files", "2"}, {"Settings/Multiple Selection", "2"}});
+        // Hidden: listed while Exclusive Display and Hidden Files are on.
+        tree.file(".a.txt");
     }
 
 protected:
@@ -611,6 +788,24 @@ TEST_F(GreyedValues, KeepThePlacesInStepAndTheMirroringWorking)
         EXPECT_FALSE(o.menu->isChecked()) << name;
         EXPECT_FALSE(state().fromPreferences) << name;
     }
+}
+
+// Only the value 1 sets these two: greyed, the single file list is in use,
+// its menu item unmarked, and a launch leaves the window as it is.
+TEST_F(GreyedValues, MultipleSelectionAndMinimiseOnLaunchActAsOff)
+{
+    EXPECT_EQ(prefs().chkMultiSelect->checkState(), Qt::PartiallyChecked);
+    EXPECT_FALSE(main().mnuMultiSelect->isChecked());
+    EXPECT_TRUE(main().fleCurrent->isVisible());
+    EXPECT_FALSE(main().fleMultipleCurrent->isVisible());
+    testing::doubleClickRow(main().fleCurrent, rowOf(main().fleCurrent, ".a.txt"));
+    ASSERT_EQ(fakes.shell.launched.size(), 1u);
+    EXPECT_FALSE(main().isMinimized());
+    // The menu item, unmarked, turns the option on.
+    main().mnuMultiSelect->trigger();
+    EXPECT_EQ(prefs().chkMultiSelect->checkState(), Qt::Checked);
+    EXPECT_TRUE(main().mnuMultiSelect->isChecked());
+    EXPECT_TRUE(main().fleMultipleCurrent->isVisible());
 }
 
 // Clicks on one place of each greyed option turn it on and off, never grey.

@@ -29,6 +29,9 @@ TEST(SettingsStore, WhatItWritesReadsBackTheSame)
     EXPECT_EQ(bytesOf(written), written);
     EXPECT_TRUE(written.contains("Custom=kept"));
     EXPECT_TRUE(written.contains("Hidden%252i=3"));
+    // A fuzzer's find: an empty key, and "/", which QSettings reads as that same key.
+    const QByteArray emptyKeys = bytesOf("=\n/=");
+    EXPECT_EQ(bytesOf(emptyKeys), emptyKeys);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 namespace pelkora {
 namespace {
@@ -97,6 +98,84 @@ TEST_F(FollowedFolderUiTest, ABurstOfChangesRereadsAtOnceThenOnceASecond)
     EXPECT_EQ(rowOf(main().fleCurrent, "last.txt"), 2);
     waitForQuiet();
     EXPECT_EQ(reads(), before + 4);
+}
+
+// More files and folders than the lists show at once.
+class CrowdedFolderUiTest : public FollowedFolderUiTest {
+protected:
+    void makeTree() override
+    {
+        for (int i = 10; i < 90; ++i) {
+            tree.file("file " + QByteArray::number(i) + ".txt");
+            tree.folder("folder " + QByteArray::number(i));
+        }
+    }
+
+    // Where a list stands: the row at its top and its current row.
+    struct Place {
+        int top;
+        int currentRow;
+        bool operator==(const Place &) const = default;
+        friend std::ostream &operator<<(std::ostream &out, const Place &p)
+        {
+            return out << "top row " << p.top << ", current row " << p.currentRow;
+        }
+    };
+    static Place placeOf(const QAbstractItemView *list)
+    {
+        return {list->indexAt(QPoint(4, 4)).row(), list->currentIndex().row()};
+    }
+    static void scrollToTheEnd(QAbstractItemView *list)
+    {
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    }
+
+    // A file and a folder come after the last rows, and a file is touched.
+    void changeOnDisk()
+    {
+        tree.file("file 95.txt");
+        tree.folder("folder 95");
+        tree.file("file 20.txt", "touched");
+        fakes.folderWatch.change();
+        waitForLists();
+    }
+};
+
+// The user scrolled away from the chosen row: a re-read leaves each list
+// where it stands, with the same current row.
+TEST_F(CrowdedFolderUiTest, AReReadNeverMovesTheLists)
+{
+    clickFile("file 11.txt");
+    const Choice chosen = choice();
+    const std::vector<QAbstractItemView *> lists{main().fleCurrent, main().dirCurrent};
+    for (QAbstractItemView *list : lists)
+        scrollToTheEnd(list);
+    std::vector<Place> places;
+    for (QAbstractItemView *list : lists) {
+        places.push_back(placeOf(list));
+        ASSERT_GT(places.back().top, 40) << list->objectName().toStdString();
+    }
+
+    changeOnDisk();
+    for (size_t i = 0; i < lists.size(); ++i)
+        EXPECT_EQ(placeOf(lists[i]), places[i]) << lists[i]->objectName().toStdString();
+    EXPECT_TRUE(choice() == chosen);
+}
+
+TEST_F(CrowdedFolderUiTest, AReReadNeverMovesTheMultipleSelectionList)
+{
+    program->preferences().chkMultiSelect->setChecked(true);
+    waitForLists();
+    FileListView *list = main().fleMultipleCurrent;
+    for (const QByteArray name : {"file 11.txt", "file 13.txt"})
+        testing::clickRow(list, rowOf(list, name), Qt::ControlModifier);
+    scrollToTheEnd(list);
+    const Place place = placeOf(list);
+    ASSERT_GT(place.top, 40);
+
+    changeOnDisk();
+    EXPECT_EQ(placeOf(list), place);
+    EXPECT_EQ(list->selectedNames(), (std::vector<QByteArray>{"file 11.txt", "file 13.txt"}));
 }
 
 } // namespace

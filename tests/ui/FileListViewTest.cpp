@@ -1,4 +1,5 @@
 #include "platform/linux/DirectoryReader.h"
+#include "support/Eventually.h"
 #include "support/QtPrinters.h"
 #include "support/TempTree.h"
 #include "ui/FileListView.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QScrollBar>
 #include <QTest>
 
 namespace pelkora {
@@ -88,6 +90,64 @@ TEST(FileListView, ADragStartsOnlyPastTheDragDistance)
     EXPECT_EQ(list.findChildren<QDrag *>().size(), 1);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(list.currentItemName(), "a.txt");
+}
+
+// A list far down a folder that is laid out in small batches, as a huge
+// folder is.
+class ScrolledBatchedList : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int i = 100; i < 400; ++i)
+            tree.file("file " + QByteArray::number(i));
+        list.setBatchSize(50);
+        list.resize(200, 300);
+        list.show();
+        list.setDirectoryAndFlags(tree.path(), AttributeFlags{});
+        list.setCurrentIndex(list.model()->index(3, 0));
+        ASSERT_TRUE(testing::eventually([&] { return layoutDone(); }));
+        list.verticalScrollBar()->setValue(250);
+        ASSERT_EQ(topRow(), 250);
+        // One file more, after the rows shown.
+        tree.file("file 999");
+        list.refresh();
+    }
+
+    int topRow() const { return list.indexAt(QPoint(4, 4)).row(); }
+    bool layoutDone() const { return list.verticalScrollBar()->maximum() > 250; }
+
+    testing::TempTree tree;
+    FileListView list{FileListView::Selection::Single, reader};
+};
+
+// The first batches hold fewer rows than the offset: it comes back once the
+// rows are laid out, and the current row stays where it was.
+TEST_F(ScrolledBatchedList, ARereadKeepsItsOffsetWhileTheRowsAreLaidOut)
+{
+    EXPECT_TRUE(testing::eventually([&] { return topRow() == 250; }));
+    EXPECT_EQ(list.currentItemName(), "file 103");
+}
+
+// Hidden, as the list in use is in the quarter layout: shown again, it does
+// not scroll to its current row, laid out in one batch or in several.
+TEST_F(ScrolledBatchedList, ARereadWhileHiddenShowsWhereItWas)
+{
+    ASSERT_TRUE(testing::eventually([&] { return topRow() == 250; }));
+    for (const int batch : {1000, 50}) {
+        list.setBatchSize(batch);
+        list.hide();
+        list.refresh();
+        list.show();
+        ASSERT_TRUE(testing::eventually([&] { return layoutDone(); }));
+        EXPECT_EQ(topRow(), 250) << batch;
+    }
+}
+
+TEST_F(ScrolledBatchedList, TheUsersScrollDuringTheLayoutStays)
+{
+    list.verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+    ASSERT_TRUE(testing::eventually([&] { return layoutDone(); }));
+    EXPECT_EQ(topRow(), 0);
 }
 
 } // namespace

@@ -8,9 +8,11 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +21,7 @@ namespace pelkora {
 namespace {
 
 const QString kTemporaryEnd = QStringLiteral(".new");
+constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr int kRandomLetters = 6;
 
 QString systemError()
@@ -35,36 +38,45 @@ FileReplacement unchanged(const QString &path)
 // "Pelkora.ini.k3Xz9q.new": the file's name, six random letters, ".new".
 QString temporaryName(const QString &path)
 {
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     QString name = path + QLatin1Char('.');
     for (int i = 0; i < kRandomLetters; ++i)
         name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)]);
     return name + kTemporaryEnd;
 }
 
+// Only a name that temporaryName() makes: a user's own "Pelkora.ini.mine.new"
+// or "Pelkora.ini.my-own.new" beside the file is none.
 bool isTemporaryOf(const QString &entry, const QString &fileName)
 {
-    return entry.size() == fileName.size() + 1 + kRandomLetters + kTemporaryEnd.size()
-           && entry.startsWith(fileName + QLatin1Char('.')) && entry.endsWith(kTemporaryEnd);
+    if (entry.size() != fileName.size() + 1 + kRandomLetters + kTemporaryEnd.size()
+        || !entry.startsWith(fileName + QLatin1Char('.')) || !entry.endsWith(kTemporaryEnd))
+        return false;
+    const QStringView letters = QStringView(entry).mid(fileName.size() + 1, kRandomLetters);
+    return std::all_of(letters.begin(), letters.end(), [](QChar c) { return QLatin1StringView(kLetters).contains(c); });
 }
 
-// A save holds a lock on its temporary file until the rename; one that
-// nobody holds was left by a save that was killed.
-void removeLeftTemporaries(const QString &path)
+// The file that a save of path replaces: path itself, or the file its links
+// lead to, so that a linked file stays linked.
+QString replacedFile(const QString &path)
 {
-    const QFileInfo info(path);
-    const QDir folder = info.absoluteDir();
-    for (const QString &entry : folder.entryList(QDir::Files | QDir::System | QDir::Hidden)) {
-        if (!isTemporaryOf(entry, info.fileName()))
-            continue;
-        const QByteArray name = QFile::encodeName(folder.filePath(entry));
-        const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            ::unlink(name.constData());
-        ::close(fd);
+    QString file = path;
+    // No more links than the system itself follows.
+    for (int hop = 0; hop < 40; ++hop) {
+        const QFileInfo info(file);
+        if (!info.isSymLink())
+            break;
+        file = info.symLinkTarget();
     }
+    return file;
+}
+
+// The permission bits of the file that is replaced; none when there is none.
+std::optional<mode_t> modeOf(const QByteArray &file)
+{
+    struct stat status {};
+    if (::stat(file.constData(), &status) != 0)
+        return std::nullopt;
+    return status.st_mode & 07777;
 }
 
 // Locks a fresh temporary file. Another save's clean-up may have taken it for
@@ -81,13 +93,36 @@ bool claimTemporary(int fd)
 
 } // namespace
 
+void removeLeftTemporaries(const QString &path)
+{
+    const QFileInfo info(replacedFile(path));
+    const QDir folder = info.absoluteDir();
+    for (const QString &entry : folder.entryList(QDir::Files | QDir::System | QDir::Hidden)) {
+        if (!isTemporaryOf(entry, info.fileName()))
+            continue;
+        const QByteArray name = QFile::encodeName(folder.filePath(entry));
+        const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // A save holds a lock on its temporary file until the rename; one
+        // that nobody holds was left by a save that was killed.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(name.constData());
+        ::close(fd);
+    }
+}
+
 FileReplacement replaceFile(FileCalls &calls, const QString &path, const QByteArray &bytes)
 {
-    removeLeftTemporaries(path);
+    // The new file is made beside the one it replaces, with its mode.
+    const QString file = replacedFile(path);
+    const QByteArray target = QFile::encodeName(file);
+    const std::optional<mode_t> mode = modeOf(target);
+    removeLeftTemporaries(file);
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = QFile::encodeName(temporaryName(path));
+        temporary = QFile::encodeName(temporaryName(file));
         fd = calls.createNew(temporary.constData());
         if (fd < 0 && errno != EEXIST)
             break;
@@ -98,8 +133,8 @@ FileReplacement replaceFile(FileCalls &calls, const QString &path, const QByteAr
     }
     if (fd < 0)
         return unchanged(path);
-    const QByteArray target = QFile::encodeName(path);
-    if (!calls.writeAll(fd, bytes.constData(), size_t(bytes.size())) || calls.fsync(fd) != 0 || calls.rename(temporary.constData(), target.constData()) != 0) {
+    if ((mode && ::fchmod(fd, *mode) != 0) || !calls.writeAll(fd, bytes.constData(), size_t(bytes.size()))
+        || calls.fsync(fd) != 0 || calls.rename(temporary.constData(), target.constData()) != 0) {
         const FileReplacement failed = unchanged(path);
         ::unlink(temporary.constData());
         calls.close(fd);
@@ -107,7 +142,7 @@ FileReplacement replaceFile(FileCalls &calls, const QString &path, const QByteAr
     }
     // The bytes are synced: closing, which also drops the lock, can no longer lose them.
     calls.close(fd);
-    const QString folder = QFileInfo(path).absolutePath();
+    const QString folder = QFileInfo(file).absolutePath();
     // The rename itself is only durable once the folder is synced.
     if (calls.syncFolder(QFile::encodeName(folder).constData()) != 0)
         return {FileReplacement::ReplacedNotDurable,
