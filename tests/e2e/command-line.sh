@@ -68,8 +68,10 @@ expect_chosen() {
 
 start_with ../docs/notes.txt
 expect_chosen "$WORK/docs/notes.txt"
-# The launch minimised the window: TERM ends it.
+# The launch minimised the window: TERM ends it, and the fresh settings
+# make the next start show it again.
 stop_process "$APPPID"
+rm -rf "$HOME/.config/Pelkora"
 start_with "$WORK/docs"
 choose_first_file
 expect_chosen "$WORK/docs/a-first.txt"
