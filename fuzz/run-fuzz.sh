@@ -17,7 +17,7 @@ build=${PELKORA_FUZZ_BUILD_DIR:-$root/build-fuzz}
 seconds=${PELKORA_FUZZ_SECONDS:-60}
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELKORA_BUILD_FUZZ=ON -DPELKORA_BUILD_TESTS=OFF
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELKORA_BUILD_FUZZ=ON -DPELKORA_BUILD_TESTS=OFF -DPELKORA_WERROR=ON
 cmake --build "$build" --target metafile_fuzzer listing_fuzzer settings_fuzzer
 
 artifacts=$build/fuzz-artifacts

@@ -1,35 +1,25 @@
 #!/usr/bin/env bash
-# Makes the Debian package from a finished build: package.sh [BUILD-DIRECTORY]
-# (build by default). The package, pelkora_VERSION_ARCH.deb, lands in the
-# build directory; its version and release date are the build's own.
+# Makes the Debian package the way a build daemon does: dpkg-buildpackage
+# -us -uc -b in a clean copy of the source tree (the files git knows, changes
+# not yet committed included), so debian/rules builds the program with
+# Debian's build flags and runs the unit tests. package.sh [DIRECTORY]
+# (build by default): the package, pelkora_VERSION_ARCH.deb, lands in
+# DIRECTORY; the copy and its build stay in DIRECTORY/debian-package.
+# DEB_BUILD_OPTIONS passes through (parallel=N, nocheck).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=$(realpath "${1:-build}")
-metainfo=$build/desktop/org.pelkora.Pelkora.metainfo.xml
-if [[ ! -x $build/src/pelkora || ! -f $metainfo ]]; then
-  echo "package: no finished build in $build; run: bash scripts/build.sh ${1:-build}" >&2
-  exit 1
-fi
+out=$(mkdir -p "${1:-build}" && realpath "${1:-build}")
+version=$(dpkg-parsechangelog -S Version)
+arch=$(dpkg --print-architecture)
 
-release=$(grep -o '<release [^>]*>' "$metainfo" | head -n1)
-version=$(sed -n 's/.* version="\([^"]*\)".*/\1/p' <<<"$release")
-date=$(sed -n 's/.* date="\([^"]*\)".*/\1/p' <<<"$release")
-maintainer=$(sed -n 's/^Maintainer: //p' debian/control)
-
-# dpkg-buildpackage works on a copy of debian/ beside the build, so the source
-# tree stays clean and the package files land in the build directory.
-stage=$build/debian-package
+stage=$out/debian-package
 rm -rf "$stage"
-mkdir -p "$stage"
-cp -r debian "$stage/"
-cat >"$stage/debian/changelog" <<CHANGES
-pelkora ($version) unstable; urgency=medium
+mkdir -p "$stage/pelkora-$version"
+git ls-files -z --cached --others --exclude-standard |
+  while IFS= read -r -d '' file; do [[ -e $file ]] && printf '%s\0' "$file"; done |
+  xargs -0 cp --parents -t "$stage/pelkora-$version"
 
-  * Release $version.
-
- -- $maintainer  $(date -R -u -d "$date")
-CHANGES
-
-(cd "$stage" && PELKORA_BUILD_DIR=$build DEB_BUILD_OPTIONS="noautodbgsym ${DEB_BUILD_OPTIONS:-}" \
-  dpkg-buildpackage --build=binary --no-sign)
-echo "package: $build/pelkora_${version}_$(dpkg --print-architecture).deb"
+options="noautodbgsym ${DEB_BUILD_OPTIONS:-parallel=$(nproc)}"
+(cd "$stage/pelkora-$version" && DEB_BUILD_OPTIONS=$options dpkg-buildpackage -us -uc -b)
+mv "$stage/pelkora_${version}_$arch.deb" "$out/"
+echo "package: $out/pelkora_${version}_$arch.deb"

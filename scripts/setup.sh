@@ -31,5 +31,28 @@ if [[ $(id -u) -ne 0 ]]; then
   sudo_cmd=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -q
-"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+
+# Runs apt-get; while another install or an automatic update holds the
+# package manager's lock, says so and tries again every 5 s, for up to five
+# minutes. Any other failure ends the setup at once.
+apt_get() {
+  local log status attempt
+  log=$(mktemp)
+  for attempt in $(seq 60); do
+    status=0
+    "${sudo_cmd[@]}" apt-get "$@" 2>"$log" || status=$?
+    cat "$log" >&2
+    if ((status == 0)) || ! grep -qiE 'could not get lock|unable to acquire the dpkg frontend lock|unable to lock' "$log"; then
+      rm -f "$log"
+      return "$status"
+    fi
+    ((attempt == 1)) && echo "setup: another program is installing or updating packages; waiting for it (up to five minutes)" >&2
+    sleep 5
+  done
+  rm -f "$log"
+  echo "setup: the package manager stayed busy for five minutes; try again when it is done" >&2
+  return "$status"
+}
+
+apt_get update -q
+apt_get install -y -q --no-install-recommends "${missing[@]}"

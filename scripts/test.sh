@@ -8,12 +8,12 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
 
-bash scripts/build.sh build -DPELKORA_WERROR=ON
+bash scripts/build.sh build
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 PELKORA_FUZZ_SECONDS=60 bash fuzz/run-fuzz.sh
 
-bash scripts/build.sh build-sanitize -DPELKORA_SANITIZE=ON -DPELKORA_WERROR=ON
+bash scripts/build.sh build-sanitize -DPELKORA_SANITIZE=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

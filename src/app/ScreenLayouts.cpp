@@ -126,9 +126,9 @@ void ScreenLayouts::showSeparators(bool rightColumn, bool browser)
     // A thin window frame leaves a few pixels of the right column's lines in a
     // narrow window; the browser's line would cross the list that moves up.
     auto &lines = main_.lines;
-    for (size_t line : {0, 1, 4, 5})
+    for (size_t line : {0u, 1u, 4u, 5u})
         lines[line]->setVisible(rightColumn);
-    for (size_t line : {2, 3})
+    for (size_t line : {2u, 3u})
         lines[line]->setVisible(browser);
 }
 
@@ -146,7 +146,7 @@ void ScreenLayouts::enableFileDisplayItems()
     MainWindow &m = main_;
     const struct {
         QAction *item;
-        int box;
+        size_t box;
     } items[] = {{m.mnuExclusiveDisplay, 0}, {m.mnuArchiveFiles, 2}, {m.mnuHiddenFiles, 4},
                  {m.mnuReadOnlyfiles, 1}, {m.mnuSystemFiles, 3}};
     for (const auto &[item, box] : items) {

@@ -51,8 +51,6 @@ start_with() {
   sleep 0.5
 }
 launch_pelkora_with() {
-  export HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/xdg-runtime"
-  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
   (cd "$HOME" && exec "$PELKORA" "$1") >"$WORK/pelkora.log" 2>&1 &
   APPPID=$!
 }

@@ -6,12 +6,20 @@ PELKORA=${1:?usage: $0 PATH-TO-PELKORA}
 WORK=$(mktemp -d)
 XPID= WMPID= APPPID=
 
+# A failed test keeps its folder: the screenshot taken at the failure, the
+# program's, the X server's and the window manager's logs. PELKORA_E2E_KEEP=1
+# keeps it after a pass too.
+FAILED=
 cleanup() {
   local pid
   for pid in $APPPID $WMPID $XPID; do
     stop_process "$pid"
   done
-  rm -rf "$WORK"
+  if [[ -n $FAILED || -n ${PELKORA_E2E_KEEP:-} ]]; then
+    echo "kept for a look: $WORK" >&2
+  else
+    rm -rf "$WORK"
+  fi
 }
 
 # Ends one process this test started, by its id: TERM, then KILL if it
@@ -29,8 +37,26 @@ stop_process() {
 
 trap cleanup EXIT
 
+# The test's own HOME, with every XDG variable set for it or cleared, so that
+# nothing of the caller's desktop reaches the program or the tools.
+for variable in $(compgen -e XDG_ || true); do
+  unset "$variable"
+done
+export HOME="$WORK/home"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
+export XDG_CACHE_HOME="$HOME/.cache" XDG_STATE_HOME="$HOME/.local/state"
+# A runtime folder of the test's own: the hand-over socket of one window per
+# display lives there.
+export XDG_RUNTIME_DIR="$WORK/xdg-runtime"
+mkdir -p "$HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
 fail() {
   echo "FAIL: $*" >&2
+  FAILED=1
+  if [[ -n $XPID ]] && kill -0 "$XPID" 2>/dev/null; then
+    import -window root "$WORK/failure.png" 2>/dev/null || true
+  fi
   exit 1
 }
 
@@ -125,13 +151,8 @@ window_manager_running() {
 
 # Starts the program in a fresh HOME ($WORK/home) and sets APPPID.
 launch_pelkora() {
-  export HOME="$WORK/home"
   mkdir -p "$HOME"
-  unset XDG_CONFIG_HOME QT_QPA_PLATFORM
-  # A runtime folder of the test's own: the hand-over socket of one window
-  # per display lives there.
-  export XDG_RUNTIME_DIR="$WORK/xdg-runtime"
-  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  unset QT_QPA_PLATFORM
   (cd "$HOME" && exec "$PELKORA") >"$WORK/pelkora.log" 2>&1 &
   APPPID=$!
 }

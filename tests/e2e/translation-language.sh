@@ -28,8 +28,7 @@ for case in "${cases[@]}"; do
   choose_first_file
   xdotool key --clearmodifiers Delete
   question=$(wait_for_window "/gone.txt")
-  xdotool windowactivate --sync "$question" >/dev/null 2>&1 || true
-  sleep 0.3
+  activate_box "$question"
   xdotool key --clearmodifiers "$yes"
   for _ in $(seq 50); do
     [[ -e "$WORK/home/gone.txt" ]] || break
@@ -40,12 +39,10 @@ for case in "${cases[@]}"; do
 
   # File > Open File Type, a blank refused with a warning, the dialog cancelled.
   activate
-  xdotool key --clearmodifiers "alt+$file"
-  sleep 0.5
-  xdotool key --clearmodifiers "$open"
+  press_for_menu "alt+$file"
+  press_in_menu "$open"
   box=$(wait_for_window "^$dialog")
-  xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
-  sleep 0.3
+  activate_box "$box"
   xdotool key --clearmodifiers space
   answer_box "^$warning"
   xdotool key --clearmodifiers Escape
@@ -53,8 +50,7 @@ for case in "${cases[@]}"; do
 
   # File > Exit.
   activate
-  xdotool key --clearmodifiers "alt+$file"
-  sleep 0.5
+  press_for_menu "alt+$file"
   xdotool key --clearmodifiers "$exit"
   expect_exit "$setting: after File > Exit"
   unset "${setting%%=*}"

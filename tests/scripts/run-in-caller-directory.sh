@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# scripts/run.sh sets up once, builds once and starts the program in the
-# directory it was called from, with a display or under Xvfb without one.
+# scripts/run.sh sets up once, builds once only the program it starts, and
+# starts it in the directory it was called from, with a display or under Xvfb
+# without one.
 # Setup and build are stand-ins here: the check downloads and builds nothing.
 set -euo pipefail
 SOURCE=${1:?usage: $0 SOURCE-DIRECTORY}
@@ -39,7 +40,7 @@ for display in ":fake" ""; do
   rm -f "$WORK/steps" "$WORK/started"
   (cd "$caller" && DISPLAY=$display WAYLAND_DISPLAY= bash "$repo/scripts/run.sh") >"$WORK/run.log" 2>&1 \
     || fail "run.sh failed with DISPLAY='$display': $(cat "$WORK/run.log")"
-  [[ $(cat "$WORK/steps") == $'setup\nbuild build' ]] || fail "the steps were: $(cat "$WORK/steps")"
+  [[ $(cat "$WORK/steps") == $'setup\nbuild build --target pelkora' ]] || fail "the steps were: $(cat "$WORK/steps")"
   [[ -f "$WORK/started" ]] || fail "the program was not started with DISPLAY='$display'"
   [[ $(cat "$WORK/started") == "$caller"$'\n0\ndisplay' ]] \
     || fail "with DISPLAY='$display' the program started as: $(cat "$WORK/started")"
