@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "app/StartArguments.h"
+#include "platform/linux/FreedMemory.h"
 #include "platform/linux/LinuxServices.h"
 #include "platform/linux/LocalSessionChannel.h"
 #include "platform/linux/TerminationSignals.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char **argv)
 {
+    pelkora::returnLargeFreedBlocks();
     const auto start = pelkora::commandLineStart(argc, argv);
     if (const int *status = std::get_if<int>(&start))
         return *status;
