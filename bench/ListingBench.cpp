@@ -30,6 +30,13 @@ size_t heapInUse()
     return info.uordblks + info.hblkhd;
 }
 
+// In use or not: what the allocator holds from the system, every thread's arena included.
+size_t heapHeld()
+{
+    const struct mallinfo2 info = ::mallinfo2();
+    return info.arena + info.hblkhd;
+}
+
 // The floor: reading the names and nothing else.
 void BM_BareReaddir(benchmark::State &state)
 {
@@ -92,6 +99,8 @@ void BM_FileListShowsDirectory(benchmark::State &state)
     list.repaint();
     const size_t after = heapInUse();
     state.counters["heap_MB_per_100k"] = double(after - before) / 1e6 * 100000.0 / files;
+    // Freed but kept from the system: a listing's scratch an arena holds on to.
+    state.counters["spare_MB_per_100k"] = double(heapHeld() - after) / 1e6 * 100000.0 / files;
     state.counters["model_MB_per_100k"] = double(list.byteCount()) / 1e6 * 100000.0 / files;
 }
 BENCHMARK(BM_FileListShowsDirectory)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "platform/CurrentDirectory.h"
+#include "platform/linux/FreedMemory.h"
 #include "platform/linux/LinuxServices.h"
 #include "platform/linux/TerminationSignals.h"
 #include "platform/linux/Translations.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char **argv)
 {
+    pelkora::returnLargeFreedBlocks();
     pelkora::chooseQtPlatformFromEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pelkora"));
