@@ -86,6 +86,17 @@ TEST_F(BackgroundListingUiTest, AHungFolderLeavesTheWindowAnsweringAndQuitting)
     EXPECT_EQ(fakes.directoryReader.unfinished(), 2);
 }
 
+TEST_F(BackgroundListingUiTest, AFolderEnteredIsWatchedOnceItsFilesShow)
+{
+    fakes.directoryReader.block("slow");
+    openDirectory("slow");
+    waitForHeldReads(2);
+    EXPECT_EQ(fakes.folderWatch.watched, QByteArray());
+    fakes.directoryReader.release();
+    ASSERT_TRUE(testing::eventually([&] { return !main().fleCurrent->reading(); }));
+    EXPECT_EQ(fakes.folderWatch.watched, tree.path("slow"));
+}
+
 TEST_F(BackgroundListingUiTest, AReadEndingLateShowsAndANewerReadDropsIt)
 {
     fakes.directoryReader.block("slow");
