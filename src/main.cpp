@@ -1,7 +1,8 @@
 #include "app/Program.h"
-#include "platform/CurrentDirectory.h"
+#include "app/StartArguments.h"
 #include "platform/linux/FreedMemory.h"
 #include "platform/linux/LinuxServices.h"
+#include "platform/linux/LocalSessionChannel.h"
 #include "platform/linux/TerminationSignals.h"
 #include "platform/linux/Translations.h"
 #include "platform/linux/WindowSystem.h"
@@ -11,6 +12,16 @@
 int main(int argc, char **argv)
 {
     pelkora::returnLargeFreedBlocks();
+    const auto start = pelkora::commandLineStart(argc, argv);
+    if (const int *status = std::get_if<int>(&start))
+        return *status;
+    const pelkora::StartPlace &place = std::get<pelkora::StartPlace>(start);
+    // One window per user and display: a copy running there takes the folder.
+    pelkora::LocalSessionChannel channel(pelkora::LocalSessionChannel::socketPathFromEnvironment());
+    if (channel.handOverOrListen({place.folder, place.chosenName}, std::chrono::seconds(2))
+        == pelkora::LocalSessionChannel::Start::HandedOver)
+        return pelkora::ExitStatus::Success;
+
     pelkora::chooseQtPlatformFromEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pelkora"));
@@ -20,7 +31,8 @@ int main(int argc, char **argv)
     const pelkora::Services services = platform.services();
     // The end is at once, from wherever the quit came (a modal box of the
     // start-up included).
-    pelkora::Program program(services, services.currentDirectory.path(), pelkora::endProcessNow);
+    pelkora::Program program(services, place.folder, pelkora::endProcessNow, place.chosenName);
+    program.listenForLaterStarts(channel);
     pelkora::TerminationSignals termination;
     QObject::connect(&termination, &pelkora::TerminationSignals::terminationRequested, &app,
                      [&program] { program.quitProgram(); });

@@ -264,6 +264,51 @@
     </message>
 </context>
 <context>
+    <name>StartArguments</name>
+    <message>
+        <source>pelkora: cannot open &apos;%1&apos;: No such file or directory</source>
+        <translation>pelkora: &apos;%1&apos; kann nicht geöffnet werden: Datei oder Verzeichnis nicht gefunden</translation>
+    </message>
+    <message>
+        <source>pelkora: no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY names one that answers</source>
+        <translation>pelkora: keine Anzeige für das Fenster: weder DISPLAY noch WAYLAND_DISPLAY nennt eine, die antwortet</translation>
+    </message>
+    <message>
+        <source>Usage: pelkora [FOLDER | FILE]
+Browse and preview files and launch favourite programs from one window.
+
+A folder opens in the file lists; a file opens its folder with the file
+chosen and previewed; without one, the working directory opens. When
+Pelkora already runs on this display, its window takes the folder and
+comes to the front, and this start ends.
+
+  -h, --help     show this help and exit
+  -V, --version  show the version and exit
+
+Exit status: 0 when all went well, 1 when the path or the display cannot
+be opened, 2 for a wrong command line.
+</source>
+        <translation>Aufruf: pelkora [ORDNER | DATEI]
+Dateien durchsehen, in der Vorschau zeigen und Lieblingsprogramme starten, alles in einem Fenster.
+
+Ein Ordner öffnet sich in den Dateilisten; eine Datei öffnet ihren Ordner,
+mit der Datei gewählt und in der Vorschau; ohne Angabe öffnet sich das
+Arbeitsverzeichnis. Läuft Pelkora auf dieser Anzeige schon, übernimmt sein
+Fenster den Ordner und kommt nach vorn, und dieser Start endet.
+
+  -h, --help     diese Hilfe zeigen und beenden
+  -V, --version  die Version zeigen und beenden
+
+Rückgabewert: 0, wenn alles gut ging, 1, wenn der Pfad oder die Anzeige nicht
+geöffnet werden kann, 2 bei einem falschen Aufruf.
+</translation>
+    </message>
+    <message>
+        <source>Pelkora %1</source>
+        <translation>Pelkora %1</translation>
+    </message>
+</context>
+<context>
     <name>TitleComposer</name>
     <message>
         <source>AM</source>

@@ -7,6 +7,7 @@
 #include "platform/linux/DurableFile.h"
 #include "platform/linux/PosixFiles.h"
 #include "state/ListingFormat.h"
+#include "state/ListingMerge.h"
 #include "state/ProgramState.h"
 
 #include <QAction>
@@ -74,6 +75,7 @@ bool Configuration::readListingFile()
         fault_ = tr("%1 cannot be read.").arg(path);
         return false;
     }
+    seenListing_ = bytes;
     const bool whole = readListing(bytes, state_.selectionList);
     if (!whole)
         fault_ = tr("%1 does not hold a list the program can read.").arg(path);
@@ -98,6 +100,7 @@ void Configuration::saveAllSettings()
 {
     if (!saveSettingsMark_.isChecked())
         return;
+    keepWhatAnotherCopySaved();
     const QByteArray listing = listingBytes(state_.selectionList.entries());
     if (listing.size() > kMaxListingBytes) {
         return reportSaveFailure(tr("The stored programs need more than the %1 MiB a listing file may "
@@ -111,6 +114,7 @@ void Configuration::saveAllSettings()
                                  + tr(". Nothing was saved; the stored programs and the options keep "
                                       "what was saved before."));
     }
+    seenListing_ = listing;
     settings_.save(store_);
     const FileReplacement options = store_.commit();
     if (programs.outcome == FileReplacement::Replaced && options.outcome == FileReplacement::Replaced)
@@ -130,6 +134,26 @@ void Configuration::saveAllSettings()
     reportSaveFailure(saved(tr("stored programs"), programs) + QLatin1Char(' ') + saved(tr("options"), options));
 }
 
+void Configuration::keepWhatAnotherCopySaved()
+{
+    QByteArray now;
+    RegularFile file = RegularFile::open(QFile::encodeName(state_.listingFilePath));
+    if (!file.isOpen() || !file.readAll(now, kMaxListingBytes) || now == seenListing_)
+        return;
+    // A file another copy left that cannot be read adds nothing.
+    SelectionList onDisk;
+    if (!readListing(now, onDisk))
+        return;
+    SelectionList seen;
+    readListing(seenListing_, seen);
+    SelectionList &list = state_.selectionList;
+    std::vector<SelectionEntry> merged = mergeListing(list.entries(), seen.entries(), onDisk.entries());
+    if (merged == list.entries())
+        return;
+    list.setEntries(std::move(merged));
+    list.sortByLaunchCount();
+}
+
 void Configuration::reportSaveFailure(const QString &what)
 {
     services_.messages.show({tr("Unable to Save the Settings - ") + QStringLiteral("\r\n") + what,
@@ -139,6 +163,8 @@ void Configuration::reportSaveFailure(const QString &what)
 Configuration::ResetOutcome Configuration::resetConfiguration()
 {
     ResetOutcome outcome{replaceFile(services_.files, state_.listingFilePath, freshListingBytes()), std::nullopt};
+    if (outcome.listing.outcome != FileReplacement::Unchanged)
+        seenListing_ = freshListingBytes();
     const bool anyStored = settings_.clear(store_);
     const FileReplacement options = store_.commit();
     if (anyStored)

@@ -39,6 +39,9 @@ public:
     static QString settingsFilePath(const QString &folder);
 
 private:
+    // Where another copy saved since this one read or wrote the listing
+    // file, the stored programs take in what it added.
+    void keepWhatAnotherCopySaved();
     // How far a reset got.
     struct ResetOutcome {
         FileReplacement listing;
@@ -56,6 +59,7 @@ private:
     SettingsStore store_;
     StoredSettings settings_;
     QString fault_;  // what the last failed read found, for the message
+    QByteArray seenListing_;  // the listing file as this copy last read or wrote it
 };
 
 } // namespace pelkora

@@ -3,6 +3,7 @@
 #include "app/Configuration.h"
 #include "app/HelpAndAbout.h"
 #include "app/KeyPreview.h"
+#include "app/LaterStarts.h"
 #include "app/MainWindow.h"
 #include "app/OptionBindings.h"
 #include "app/OptionMirroring.h"
@@ -15,6 +16,7 @@
 #include "launcher/Launcher.h"
 #include "platform/ConfigFolder.h"
 #include "platform/OwnerNames.h"
+#include "platform/SessionChannel.h"
 #include "platform/ShellLauncher.h"
 #include "prefs/PreferencesDialog.h"
 #include "prefs/PreferencesWindow.h"
@@ -32,9 +34,10 @@
 
 namespace pelkora {
 
-Program::Program(Services services, QByteArray startDirectory, std::function<void()> endProgram)
-    : services_(services), startDirectory_(std::move(startDirectory)), endProgram_(std::move(endProgram)),
-      commands_(std::make_unique<CommandQueue>()),
+Program::Program(Services services, QByteArray startDirectory, std::function<void()> endProgram,
+                 QByteArray startChoice)
+    : services_(services), startDirectory_(std::move(startDirectory)), startChoice_(std::move(startChoice)),
+      endProgram_(std::move(endProgram)), commands_(std::make_unique<CommandQueue>()),
       main_(std::make_unique<MainWindow>(services.volumes, services.directoryReader))
 {
 }
@@ -106,12 +109,28 @@ void Program::startUp()
     launcher_->sortSelectionList();
     applyScreenSizeFromMarks();
     browser_->showStartDirectory();
+    if (!startChoice_.isEmpty())
+        browser_->chooseFile(startChoice_);
 
     if (configuration_->startMinimised())
         main_->showMinimized();
     else
         main_->show();
     main_->tmrClock->start();
+    laterStarts_ = std::make_unique<LaterStarts>(LaterStarts::Parts{
+        *main_, *browser_, services_.directoryReader, [this] { return ended_; }});
+    if (earlyHandOver_)
+        laterStarts_->take(*std::exchange(earlyHandOver_, std::nullopt));
+}
+
+void Program::listenForLaterStarts(SessionChannel &channel)
+{
+    channel.listen([this](const HandOver &handOver) {
+        if (laterStarts_)
+            laterStarts_->take(handOver);
+        else
+            earlyHandOver_ = handOver;
+    });
 }
 
 FileTypesDialogPlaces Program::fileTypesPlaces()

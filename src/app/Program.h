@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/HandOver.h"
 #include "platform/Services.h"
 #include "state/ProgramState.h"
 
@@ -7,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace pelkora {
 
@@ -23,6 +25,8 @@ class FileOperations;
 class HelpAndAbout;
 class Launcher;
 class KeyPreview;
+class LaterStarts;
+class SessionChannel;
 class MainWindow;
 class PreferencesWindow;
 class WindowOptions;
@@ -33,7 +37,9 @@ class Program {
 public:
     // endProgram is run once, by quitProgram; it ends the process and does
     // not return.
-    Program(Services services, QByteArray startDirectory, std::function<void()> endProgram);
+    // startChoice names a file of the start directory to choose and show.
+    Program(Services services, QByteArray startDirectory, std::function<void()> endProgram,
+            QByteArray startChoice = {});
     ~Program();
 
     // Runs the start-up steps and shows the main window.
@@ -41,6 +47,9 @@ public:
     // Saves when asked to, then ends the program (it does not return).
     void quitProgram();
     void clockTick();
+    // Later starts' folders reach this window from now on (before startUp
+    // too: they wait until the window is shown).
+    void listenForLaterStarts(SessionChannel &channel);
 
     MainWindow &mainWindow() { return *main_; }
     PreferencesWindow &preferences() { return *preferences_; }
@@ -62,6 +71,7 @@ private:
 
     Services services_;
     QByteArray startDirectory_;
+    QByteArray startChoice_;
     std::function<void()> endProgram_;
     ProgramState state_;
     // The order of the commands, and their disk steps off the window's thread.
@@ -80,6 +90,8 @@ private:
     std::unique_ptr<Configuration> configuration_;
     std::unique_ptr<FileOperations> fileOperations_;
     std::unique_ptr<KeyPreview> keyPreview_;
+    std::unique_ptr<LaterStarts> laterStarts_;
+    std::optional<HandOver> earlyHandOver_;  // came during the start-up
     bool ended_ = false;
 };
 

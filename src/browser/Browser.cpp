@@ -53,6 +53,22 @@ void Browser::showStartDirectory()
     activeFileList()->unpark();
 }
 
+void Browser::openFolder(const QByteArray &folder, const QByteArray &chosenName)
+{
+    controls_.dirCurrent->setPath(folder);
+    if (!chosenName.isEmpty())
+        chooseFile(chosenName);
+}
+
+void Browser::chooseFile(const QByteArray &name)
+{
+    FileListView *list = activeFileList();
+    list->afterRead([this, list, name] {
+        if (list->chooseName(name))
+            showSelectedFile(list);
+    });
+}
+
 void Browser::rereadFollowedFolder()
 {
     // Both keep their current item and selection by name; the list not in use reads when shown.

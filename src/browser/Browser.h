@@ -46,6 +46,12 @@ public:
     // options have set its patterns and flags.
     void showStartDirectory();
 
+    // Opens the folder as the user does in the directory list and, once it
+    // is read, chooses and shows the named file when it is listed.
+    void openFolder(const QByteArray &folder, const QByteArray &chosenName);
+    // Chooses and shows the named file once the list in use is read.
+    void chooseFile(const QByteArray &name);
+
     // fleMultipleCurrent while multiple selection is on, else fleCurrent.
     FileListView *activeFileList() const;
     void driveChange(const QByteArray &directory);

@@ -45,10 +45,10 @@ void FollowedFolder::follow(const QByteArray &path)
 
 void FollowedFolder::watchPath()
 {
-    watch_.watch(path_, [this](FolderEvent happened) { event(happened); });
+    watch_.watch(path_, [this](FolderEvent happened) { handleFolderEvent(happened); });
 }
 
-void FollowedFolder::event(FolderEvent event)
+void FollowedFolder::handleFolderEvent(FolderEvent event)
 {
     switch (event) {
     case FolderEvent::Changed:

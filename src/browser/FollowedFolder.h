@@ -22,7 +22,7 @@ public:
 
 private:
     void watchPath();
-    void event(FolderEvent event);
+    void handleFolderEvent(FolderEvent event);
     void changed();
 
     FolderWatch &watch_;

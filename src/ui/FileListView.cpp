@@ -207,6 +207,17 @@ QByteArray FileListView::name(int row) const
     return row >= 0 && row < count() ? model_.name(row) : QByteArray();
 }
 
+bool FileListView::chooseName(const QByteArray &name)
+{
+    const int row = model_.rowOf(name);
+    if (row < 0)
+        return false;
+    const QScopedValueRollback notChosen(choosing_, false);
+    selectionModel()->setCurrentIndex(model_.index(row), QItemSelectionModel::ClearAndSelect);
+    scrollTo(model_.index(row));
+    return true;
+}
+
 QByteArray FileListView::currentItemName() const
 {
     return name(currentIndex().row());
@@ -252,6 +263,11 @@ void FileListView::startDrag(Qt::DropActions)
 
 void FileListView::keyPressEvent(QKeyEvent *event)
 {
+    // Return opens the current file as a left double-click does.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid()) {
+        emit itemDoubleClicked();
+        return;
+    }
     // Each input handler runs as the user's choice.
     const QScopedValueRollback choice(choosing_, true);
     QListView::keyPressEvent(event);

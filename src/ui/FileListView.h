@@ -93,6 +93,9 @@ public:
     QByteArray name(int row) const;
     // The current item's name; empty when there is none.
     QByteArray currentItemName() const;
+    // Makes the named file the current item, selected alone, as a click
+    // would but without the click; false when it is not listed.
+    bool chooseName(const QByteArray &name);
     // The selected names in list order (extended selection).
     std::vector<QByteArray> selectedNames() const;
     // Unselects the row of that name while the list shows that directory.
@@ -104,7 +107,7 @@ signals:
     // A click on an item, or a move of the current item with the keyboard.
     // Focus changes, showing the list and re-reads are never clicks.
     void itemClicked();
-    // A left-button double-click on an item.
+    // A left-button double-click on an item, or Return on the current one.
     void itemDoubleClicked();
     void rightButtonPressed();
 

@@ -269,6 +269,32 @@ TEST_F(ConfigurationTest, TwoCopiesSavingAtOnceLeaveOneWholeFile)
     EXPECT_EQ(QDir(folder()).entryList({QStringLiteral("*.new")}, QDir::Files), QStringList());
 }
 
+TEST_F(ConfigurationTest, AQuitKeepsWhatAnotherCopySavedMeanwhile)
+{
+    write(listingPath(), listingBytes({{QStringLiteral("Shared"), "/shared", QString(), 2}}));
+    restart();
+    Program other(fakes.services(), tree.path(), [] {});
+    other.startUp();
+    other.state().selectionList.append({QStringLiteral("Other"), "/other", QString(), 9});
+    other.state().selectionList.replace(0, {QStringLiteral("Shared"), "/shared", QString(), 6});
+    other.quitProgram();
+    state().selectionList.append({QStringLiteral("Mine"), "/mine", QStringLiteral("-x"), 3});
+    program->quitProgram();
+    EXPECT_EQ(read(listingPath()), listingBytes({{QStringLiteral("Other"), "/other", QString(), 9},
+                                                 {QStringLiteral("Shared"), "/shared", QString(), 6},
+                                                 {QStringLiteral("Mine"), "/mine", QStringLiteral("-x"), 3}}));
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+TEST_F(ConfigurationTest, WhatThisCopyWroteItselfIsNoOtherCopysChange)
+{
+    state().selectionList.append({QStringLiteral("Mine"), "/mine", QString(), 3});
+    main().mnuSaveINIFile->trigger();
+    state().selectionList.removeAt(0);
+    program->quitProgram();
+    EXPECT_EQ(read(listingPath()), listingBytes({}));
+}
+
 TEST_F(ConfigurationTest, AnotherCopysCleanUpCannotTakeAFreshTemporaryFile)
 {
     // In the moment between creating its temporary file and locking it, the

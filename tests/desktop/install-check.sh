@@ -18,9 +18,12 @@ cmake --install "$BUILD" --prefix "$PREFIX" >/dev/null
 entry=$PREFIX/share/applications/pelkora.desktop
 [[ -f $entry ]] || fail "no pelkora.desktop in share/applications"
 [[ $(head -n1 "$entry") == "[Desktop Entry]" ]] || fail "pelkora.desktop does not start with its group"
-for line in Type=Application Name=Pelkora Exec=pelkora Icon=pelkora; do
+for line in Type=Application Name=Pelkora "Exec=pelkora %f" Icon=pelkora "MimeType=inode/directory;"; do
   grep -qx "$line" "$entry" || fail "pelkora.desktop lacks $line"
 done
+
+# Offered for folders, never made their default: the install sets no defaults.
+[[ ! -e $PREFIX/share/applications/mimeapps.list ]] || fail "the install sets default applications"
 
 # Each PNG holds the size its folder names (width and height of the IHDR chunk).
 for size in 16 24 32 48 64 128 256; do

@@ -45,7 +45,11 @@ done
 export HOME="$WORK/home"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
 export XDG_CACHE_HOME="$HOME/.cache" XDG_STATE_HOME="$HOME/.local/state"
+# A runtime folder of the test's own: the hand-over socket of one window per
+# display lives there.
+export XDG_RUNTIME_DIR="$WORK/xdg-runtime"
 mkdir -p "$HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -158,7 +162,8 @@ start_pelkora() {
   launch_pelkora
   WINDOW=
   for _ in $(seq 300); do
-    WINDOW=$(xdotool search --onlyvisible --pid "$APPPID" --name '^Pelkora' 2>/dev/null | head -n1 || true)
+    # This start's own window (--all: its process and its caption), not another copy's.
+    WINDOW=$(xdotool search --all --onlyvisible --pid "$APPPID" --name '^Pelkora' 2>/dev/null | head -n1 || true)
     [[ -n "$WINDOW" ]] && break
     sleep 0.1
   done

@@ -19,8 +19,7 @@ start_weston() {
     --socket=wayland-pelkora --width=1200 --height=900 --idle-time=0 \
     --log="$WESTON_LOG" --logger-scopes=log,proto "$@" >"$WORK/weston.out" 2>&1 &
   WESTONPID=$!
-  # An absolute socket path works without the XDG_RUNTIME_DIR that
-  # start_pelkora clears.
+  # An absolute socket path works whatever XDG_RUNTIME_DIR the program gets.
   export WAYLAND_DISPLAY="$WORK/runtime/wayland-pelkora"
   for _ in $(seq 300); do
     [[ -S $WAYLAND_DISPLAY ]] && grep -q 'launching .*weston-desktop-shell' "$WESTON_LOG" 2>/dev/null && return 0

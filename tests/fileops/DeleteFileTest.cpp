@@ -14,10 +14,6 @@ namespace {
 using testing::contentOf;
 using testing::exists;
 
-const MessageRequest kFailure{QStringLiteral("Unable to Delete the Selected File"),
-                              QStringLiteral("Pelkora - File Deleteion"), MessageIcon::Exclamation,
-                              MessageButtons::Ok};
-
 MessageRequest singleQuestion(const QByteArray &title)
 {
     return {QStringLiteral("Do You Really Want to Delete This File"), QFile::decodeName(title),
@@ -52,7 +48,7 @@ TEST_F(DeleteFileTest, SingleModeAsksWithThePathThenDeletesAndRereads)
     deleteFromMenu();
     ASSERT_EQ(shown().size(), 3u);
     EXPECT_EQ(shown()[1], singleQuestion(tree.path("b.txt")));
-    EXPECT_EQ(shown()[2], kFailure);
+    EXPECT_EQ(shown()[2], testing::kDeleteFailure);
     EXPECT_EQ(names(single()), (std::vector<QByteArray>{"a.txt", "c.txt", "d.txt"}));
 }
 
@@ -108,7 +104,7 @@ TEST_F(DeleteFileTest, MultipleWalkGoesOnPastAFileItCannotDelete)
     deleteFromMenu();
     ASSERT_EQ(shown().size(), 2u);
     EXPECT_EQ(shown()[0].text, QStringLiteral("Do you really wish to delete all 3 files"));
-    EXPECT_EQ(shown()[1], kFailure);
+    EXPECT_EQ(shown()[1], testing::kDeleteFailure);
     EXPECT_EQ(contentOf(tree.path("b.txt")), "B");
     EXPECT_EQ(names(multiple()), (std::vector<QByteArray>{"b.txt", "d.txt"}));
     EXPECT_TRUE(multiple()->selectedNames().empty());
@@ -121,7 +117,7 @@ TEST_F(DeleteFileTest, AReadEndingDuringTheWalkWaitsForItsEnd)
     selectInMultiple({"a.txt", "b.txt", "c.txt"});
     // The failure's box runs the event loop, where a re-read may end.
     fakes.messages.onShow = [this](const MessageRequest &request) {
-        if (request == kFailure)
+        if (request == testing::kDeleteFailure)
             multiple()->refresh();
     };
     deleteFromMenu();
@@ -177,7 +173,7 @@ TEST_F(DeleteFileTest, ADirectoryIsNeverDeleted)
     deleteFromMenu();
     ASSERT_EQ(shown().size(), 2u);
     EXPECT_EQ(shown()[0], singleQuestion(tree.path("docs")));
-    EXPECT_EQ(shown()[1], kFailure);
+    EXPECT_EQ(shown()[1], testing::kDeleteFailure);
     EXPECT_EQ(contentOf(tree.path("docs/inner.txt")), "inner");
     EXPECT_EQ(names(single()), (std::vector<QByteArray>{"inner.txt"}));
 }

@@ -15,6 +15,11 @@
 
 namespace pelkora::testing {
 
+// What a delete that fails says, with the program's own misspelt title.
+inline const MessageRequest kDeleteFailure{QStringLiteral("Unable to Delete the Selected File"),
+                                           QStringLiteral("Pelkora - File Deleteion"),
+                                           MessageIcon::Exclamation, MessageButtons::Ok};
+
 inline bool exists(const QByteArray &path)
 {
     struct stat status {};

@@ -11,10 +11,6 @@ namespace {
 using testing::contentOf;
 using testing::exists;
 
-const MessageRequest kFailure{QStringLiteral("Unable to Delete the Selected File"),
-                              QStringLiteral("Pelkora - File Deleteion"), MessageIcon::Exclamation,
-                              MessageButtons::Ok};
-
 MessageRequest noTrashQuestion(const QByteArray &path)
 {
     return {QStringLiteral("This File Cannot be Moved to the Trash\n\rDo You Want to Delete It Permanently"),
@@ -101,7 +97,7 @@ TEST_F(TrashDeleteTest, RefusedFilesStayWhereTheyAre)
         shown().clear();
         clickFile(name);
         deleteFromMenu();
-        EXPECT_EQ(shown(), (std::vector<MessageRequest>{kFailure}));
+        EXPECT_EQ(shown(), (std::vector<MessageRequest>{testing::kDeleteFailure}));
         EXPECT_EQ(contentOf(tree.path(name)), name);
     }
     EXPECT_EQ(fakes.trash.asked, (std::vector<QByteArray>{tree.path("c.txt")}));
@@ -109,7 +105,7 @@ TEST_F(TrashDeleteTest, RefusedFilesStayWhereTheyAre)
     openDirectory("docs");
     shown().clear();
     deleteFromMenu();
-    EXPECT_EQ(shown(), (std::vector<MessageRequest>{kFailure}));
+    EXPECT_EQ(shown(), (std::vector<MessageRequest>{testing::kDeleteFailure}));
     EXPECT_EQ(contentOf(tree.path("docs/inner.txt")), "inner");
     EXPECT_EQ(fakes.trash.asked.size(), 1u);
 }

@@ -133,6 +133,31 @@ TEST_F(FileLaunchUiTest, DoubleClickOnTheMultipleListOpensOneFileWithoutAQuestio
     EXPECT_TRUE(selectedFiles().empty());
 }
 
+TEST_F(FileLaunchUiTest, ReturnOpensTheChosenFileAsADoubleClickDoes)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        fakes.shell.launched.clear();
+        FileListView *list = main().fleCurrent;
+        testing::clickRow(list, rowOf(list, "b.txt"));
+        QTest::keyClick(list, key);
+        EXPECT_EQ(fakes.shell.launched, (std::vector<QByteArray>{tree.path("b.txt")})) << key;
+    }
+    useMultipleSelection();
+    fakes.shell.launched.clear();
+    testing::clickRow(main().fleMultipleCurrent, rowOf(main().fleMultipleCurrent, "c.txt"));
+    QTest::keyClick(main().fleMultipleCurrent, Qt::Key_Return);
+    EXPECT_EQ(fakes.shell.launched, (std::vector<QByteArray>{tree.path("c.txt")}));
+    EXPECT_TRUE(selectedFiles().empty());
+}
+
+TEST_F(FileLaunchUiTest, ReturnWithNoFileChosenOpensNothing)
+{
+    main().fleCurrent->setFocus();
+    QTest::keyClick(main().fleCurrent, Qt::Key_Return);
+    EXPECT_TRUE(fakes.shell.launched.empty());
+    EXPECT_TRUE(shown().empty());
+}
+
 TEST_F(FileLaunchUiTest, OnlyTheLeftButtonsDoubleClickOpens)
 {
     for (FileListView *list : {main().fleCurrent, main().fleMultipleCurrent}) {

@@ -34,6 +34,43 @@ INSTANTIATE_TEST_SUITE_P(
                       // Nothing else is special: no variables, globs or separators.
                       SplitCase{"echo $HOME *;rm x|y", {"echo", "$HOME", "*;rm", "x|y"}}));
 
+TEST(JoinCommandLine, SplitsBackIntoTheSameWords)
+{
+    const ProgramArguments cases[] = {
+        {"gedit"},
+        {"/opt/my editor/run"},
+        {"flatpak", "run", "--command=editor", "org.x.Y"},
+        {"kate", "-b"},
+        {"ed", "it's", "a b", "", "last word"},
+    };
+    for (const ProgramArguments &words : cases) {
+        const std::optional<QByteArray> line = joinCommandLine(words);
+        ASSERT_TRUE(line) << words[0].constData();
+        EXPECT_EQ(splitCommandLine(*line), words) << line->constData();
+    }
+    EXPECT_EQ(joinCommandLine({"gedit"}), "gedit");
+    EXPECT_EQ(joinCommandLine({"flatpak", "run", "org.x.Y"}), "\"flatpak\" run \"org.x.Y\"");
+    EXPECT_FALSE(joinCommandLine({"ed", "say \"hi\""}));
+}
+
+TEST(DesktopExecArguments, DropsTheFieldCodesAndKeepsTheRest)
+{
+    const struct {
+        const char *exec;
+        ProgramArguments arguments;
+    } cases[] = {
+        {"gedit %U", {"gedit"}},
+        {"flatpak run --command=editor org.x.Y %f", {"flatpak", "run", "--command=editor", "org.x.Y"}},
+        {"kwrite --icon %i --name %c %k -- %F", {"kwrite", "--icon", "--name", "--"}},
+        {"ed --file=%f --done 100%%", {"ed", "--file=", "--done", "100%"}},
+        {"\"/opt/my editor/ed\" \"a \\\"quoted\\\" \\$word\" %u", {"/opt/my editor/ed", "a \"quoted\" $word"}},
+        {"ed \"\" %d%D%n%N%v%m", {"ed", ""}},
+        {"", {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(desktopExecArguments(c.exec), c.arguments) << c.exec;
+}
+
 TEST(RunCommandLine, ExtraArgumentsAreNeverSplit)
 {
     testing::FakeCommandRunner runner;

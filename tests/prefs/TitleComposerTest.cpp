@@ -1,3 +1,4 @@
+#include "platform/CommandLine.h"
 #include "prefs/EditorName.h"
 #include "prefs/TitleComposer.h"
 #include "support/QtPrinters.h"
@@ -144,6 +145,22 @@ TEST(EditorName, TidiesQuotes)
     };
     for (const Case &c : cases)
         EXPECT_EQ(tidyEditorName(QString::fromLatin1(c.typed)), QString::fromLatin1(c.stored)) << c.typed;
+}
+
+// The desktop's editor is stored as a joined command line: the tidy that OK
+// runs leaves it whole.
+TEST(EditorName, TheTidyKeepsAJoinedCommandLine)
+{
+    const ProgramArguments cases[] = {
+        {"gedit"},
+        {"/opt/my editor/run"},
+        {"flatpak", "run", "--command=editor", "org.x.Y"},
+        {"kate", "-b"},
+    };
+    for (const ProgramArguments &words : cases) {
+        const QString line = QString::fromUtf8(joinCommandLine(words).value());
+        EXPECT_EQ(tidyEditorName(line), line);
+    }
 }
 
 } // namespace

@@ -23,6 +23,25 @@ TEST(Paths, ParentOfRootIsRoot)
     EXPECT_EQ(parentPath("/"), "/");
 }
 
+TEST(Paths, AbsoluteCleanPathResolvesAgainstTheWorkingDirectory)
+{
+    const struct {
+        const char *path;
+        const char *working;
+        const char *expected;
+    } cases[] = {
+        {"b", "/a", "/a/b"},
+        {".", "/a", "/a"},
+        {"../b", "/a/c", "/a/b"},
+        {"/x/./y//z/", "/a", "/x/y/z"},
+        {"../../..", "/a", "/"},
+        {"/", "/a", "/"},
+        {"-rf notes.txt", "/", "/-rf notes.txt"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(absoluteCleanPath(c.path, c.working), c.expected) << c.path << " in " << c.working;
+}
+
 TEST(Paths, DisplayReplacesBytesThatAreNotUtf8)
 {
     EXPECT_EQ(displayPath("/t/caf\xc3\xa9"), QStringLiteral("/t/caf\u00e9"));

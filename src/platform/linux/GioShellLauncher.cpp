@@ -5,6 +5,7 @@
 
 #include "platform/linux/GioShellLauncher.h"
 
+#include "platform/CommandLine.h"
 #include "platform/CommandRunner.h"
 #include "platform/linux/ProgramFiles.h"
 
@@ -79,10 +80,13 @@ QString desktopTextEditor()
         return {};
     const bool terminal = G_IS_DESKTOP_APP_INFO(app.get())
                           && g_desktop_app_info_get_boolean(G_DESKTOP_APP_INFO(app.get()), "Terminal");
-    const char *executable = g_app_info_get_executable(app.get());
-    if (terminal || !executable || !*executable || !isOnPath(executable))
+    // The whole command, a Flatpak's "flatpak run ... org.x.Y" included.
+    const char *exec = g_app_info_get_commandline(app.get());
+    const ProgramArguments arguments = desktopExecArguments(exec ? QByteArray(exec) : QByteArray());
+    if (terminal || arguments.empty() || arguments[0].isEmpty() || !isOnPath(arguments[0].constData()))
         return {};
-    return QString::fromUtf8(executable);
+    const std::optional<QByteArray> command = joinCommandLine(arguments);
+    return QString::fromUtf8(command ? *command : arguments[0]);
 }
 
 } // namespace

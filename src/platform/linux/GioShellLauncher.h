@@ -12,8 +12,9 @@ class GioShellLauncher final : public ShellLauncher {
 public:
     explicit GioShellLauncher(CommandRunner &runner);
     int shellLaunch(const QByteArray &path) override;
-    // The default application for text/plain when it needs no terminal,
-    // else the first of a few common graphical editors found on PATH.
+    // The whole command of the default application for text/plain, without
+    // its field codes, when it needs no terminal; else the first of a few
+    // common graphical editors found on PATH.
     QString defaultTextEditor() override;
 
 private:

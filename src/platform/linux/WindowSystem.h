@@ -15,4 +15,9 @@ QByteArray chooseQtPlatform(const QByteArray &requested, bool hasX11Display, boo
 // the QApplication exists.
 void chooseQtPlatformFromEnvironment();
 
+// Whether a window can open: the user chose a Qt platform, or DISPLAY or
+// WAYLAND_DISPLAY names a display that answers. Call it before the
+// QApplication exists, which would abort without one.
+bool windowSystemReachable();
+
 } // namespace pelkora
