@@ -100,7 +100,7 @@ FileTypesDialog::FileTypesDialog(FileTypesDialogPlaces places, QWidget *parent)
     txtFileOpen->installEventFilter(this);
     txtFileOpen->setFocus();
     lastFocused_ = txtFileOpen;
-    connect(qApp, &QApplication::focusChanged, this, &FileTypesDialog::focusMoved);
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &FileTypesDialog::focusMoved);
 }
 
 bool FileTypesDialog::eventFilter(QObject *watched, QEvent *event)
@@ -147,6 +147,13 @@ void FileTypesDialog::ok()
 {
     if (applyFileTypes(places_.targets, txtFileOpen->text(), chkSaveFileTypes->isChecked()))
         accept();
+}
+
+// The children's focus leaves while QWidget's destructor runs, when this is
+// no longer a FileTypesDialog: the watch must end before.
+FileTypesDialog::~FileTypesDialog()
+{
+    disconnect(focusWatch_);
 }
 
 void FileTypesDialog::reject()

@@ -26,6 +26,7 @@ class FileTypesDialog final : public QDialog {
     Q_OBJECT
 public:
     FileTypesDialog(FileTypesDialogPlaces places, QWidget *parent);
+    ~FileTypesDialog() override;
 
     QLabel *lblFileTypes = nullptr;
     QLineEdit *txtFileOpen = nullptr;
@@ -46,6 +47,7 @@ private:
     void ok();
 
     FileTypesDialogPlaces places_;
+    QMetaObject::Connection focusWatch_;
     const QWidget *lastFocused_ = nullptr;
     QString rememberedText_;
     bool rememberedSave_ = false;
