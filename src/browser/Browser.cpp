@@ -23,11 +23,13 @@ Browser::Browser(BrowserControls controls, ProgramState &state, const Options &o
         // Adding the watch walks the folder's cached entries in the kernel,
         // which for a large folder holds up the window: it waits until the
         // files show. The folder left is no longer followed meanwhile.
+        // What changes while the folder is read is told once it is watched.
         followed_.follow({});
+        const auto listingBegan = std::chrono::system_clock::now();
         syncFileList();
-        activeFileList()->afterRead([this, path] {
+        activeFileList()->afterRead([this, path, listingBegan] {
             if (controls_.dirCurrent->path() == path)
-                followed_.follow(path);
+                followed_.follow(path, listingBegan);
         });
     });
     for (FileListView *list : {controls_.fleCurrent, controls_.fleMultipleCurrent})

@@ -7,20 +7,28 @@ namespace {
 
 // How many entries are read between two looks at whether the listing is still wanted.
 constexpr unsigned kEntriesBetweenLooks = 1024;
+// Past this many entries a listing cannot end in time to be shown at once:
+// reading, sorting and showing 100,000 names takes about 50 ms, 30,000 about
+// 15 ms.
+constexpr unsigned kEntriesTooManyToWaitFor = 32 * kEntriesBetweenLooks;
 
 // Reads the directory, keeping the names for which keep(entry, name) holds,
 // and sorts them; nothing once the listing is no longer wanted.
 template <typename Keep>
 PackedNames scan(const DirectoryReader &reader, const QByteArray &directory, const StillWanted &stillWanted,
-                 const Keep &keep)
+                 const TooLongToWaitFor &tooLong, const Keep &keep)
 {
     PackedNames names;
     unsigned seen = 0;
     bool dropped = false;
     reader.read(directory, [&](DirectoryEntry &entry) {
-        if (++seen % kEntriesBetweenLooks == 0 && stillWanted && !stillWanted()) {
-            dropped = true;
-            return false;
+        if (++seen % kEntriesBetweenLooks == 0) {
+            if (stillWanted && !stillWanted()) {
+                dropped = true;
+                return false;
+            }
+            if (seen == kEntriesTooManyToWaitFor && tooLong)
+                tooLong();
         }
         const QByteArrayView name(entry.name());
         if (keep(entry, name))
@@ -36,10 +44,10 @@ PackedNames scan(const DirectoryReader &reader, const QByteArray &directory, con
 } // namespace
 
 PackedNames listFiles(const DirectoryReader &reader, const QByteArray &directory, const FilePatterns &patterns,
-                      const AttributeFlags &flags, const StillWanted &stillWanted)
+                      const AttributeFlags &flags, const StillWanted &stillWanted, const TooLongToWaitFor &tooLong)
 {
     const bool wantReadOnly = needsReadOnlyAttribute(flags);
-    return scan(reader, directory, stillWanted, [&](DirectoryEntry &entry, QByteArrayView name) {
+    return scan(reader, directory, stillWanted, tooLong, [&](DirectoryEntry &entry, QByteArrayView name) {
         FileAttributes attributes;
         attributes.hidden = name[0] == '.';
         if (attributes.hidden && !flags.hidden)
@@ -62,9 +70,9 @@ PackedNames listFiles(const DirectoryReader &reader, const QByteArray &directory
 }
 
 PackedNames listSubdirectories(const DirectoryReader &reader, const QByteArray &directory, bool includeHidden,
-                               const StillWanted &stillWanted)
+                               const StillWanted &stillWanted, const TooLongToWaitFor &tooLong)
 {
-    return scan(reader, directory, stillWanted, [&](DirectoryEntry &entry, QByteArrayView name) {
+    return scan(reader, directory, stillWanted, tooLong, [&](DirectoryEntry &entry, QByteArrayView name) {
         return (name[0] != '.' || includeHidden) && entry.type() == FileType::Directory;
     });
 }

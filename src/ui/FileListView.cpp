@@ -143,7 +143,8 @@ void FileListView::read(std::optional<Kept> kept)
         read_.start(directory_, [this, &reader = reader_, directory = directory_, patterns = patterns_,
                      flags = flags_](const BackgroundRead::StillWanted &stillWanted) {
             auto names = std::make_shared<PackedNames>(
-                directory.isEmpty() ? PackedNames() : listFiles(reader, directory, patterns, flags, stillWanted));
+                directory.isEmpty() ? PackedNames() : listFiles(reader, directory, patterns, flags, stillWanted,
+                                                                  [&stillWanted] { stillWanted.tooLongToWaitFor(); }));
             return [this, names] { showNames(std::move(*names)); };
         },
         isVisible());
