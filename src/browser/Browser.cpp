@@ -20,8 +20,17 @@ Browser::Browser(BrowserControls controls, ProgramState &state, const Options &o
     connect(controls_.drvCurrent, &DriveList::driveChanged, this, &Browser::driveChange);
     connect(controls_.dirCurrent, &DirectoryListView::pathChanged, this, [this](const QByteArray &path) {
         controls_.drvCurrent->followPath(path);
-        followed_.follow(path);
+        // Adding the watch walks the folder's cached entries in the kernel,
+        // which for a large folder holds up the window: it waits until the
+        // files show. The folder left is no longer followed meanwhile.
+        // What changes while the folder is read is told once it is watched.
+        followed_.follow({});
+        const auto listingBegan = std::chrono::system_clock::now();
         syncFileList();
+        activeFileList()->afterRead([this, path, listingBegan] {
+            if (controls_.dirCurrent->path() == path)
+                followed_.follow(path, listingBegan);
+        });
     });
     for (FileListView *list : {controls_.fleCurrent, controls_.fleMultipleCurrent}) {
         connect(list, &FileListView::itemClicked, this, [this, list] { showSelectedFile(list); });

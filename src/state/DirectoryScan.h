@@ -15,18 +15,22 @@ class DirectoryReader;
 
 // Asked now and then during a scan: false ends it early, with no names.
 using StillWanted = std::function<bool()>;
+// Told once, when a scan has seen so many entries that it cannot end in the
+// moment a list is waited for.
+using TooLongToWaitFor = std::function<void()>;
 
 // The names of the files (not directories) in a directory that match the
 // patterns and pass the attribute filter, sorted. A file's status is asked
 // only when its type or the filter needs it. Empty when the directory
 // cannot be read.
 PackedNames listFiles(const DirectoryReader &reader, const QByteArray &directory, const FilePatterns &patterns,
-                      const AttributeFlags &flags, const StillWanted &stillWanted = {});
+                      const AttributeFlags &flags, const StillWanted &stillWanted = {},
+                      const TooLongToWaitFor &tooLong = {});
 
 // The names of the subdirectories (links to directories included), sorted;
 // names starting with "." only when asked for.
 PackedNames listSubdirectories(const DirectoryReader &reader, const QByteArray &directory, bool includeHidden,
-                               const StillWanted &stillWanted = {});
+                               const StillWanted &stillWanted = {}, const TooLongToWaitFor &tooLong = {});
 
 // What both lists show of one directory.
 struct FolderListing {
@@ -39,6 +43,6 @@ struct FolderListing {
 // one read of the directory.
 FolderListing listFolder(const DirectoryReader &reader, const QByteArray &directory, const FilePatterns &patterns,
                          const AttributeFlags &flags, std::optional<bool> subdirectoriesWithHidden,
-                         const StillWanted &stillWanted = {});
+                         const StillWanted &stillWanted = {}, const TooLongToWaitFor &tooLong = {});
 
 } // namespace pelkora

@@ -199,7 +199,8 @@ void DirectoryListView::readAlone(bool keepCurrentRow)
     keepCurrentRow_ = keepCurrentRow;
     const bool shownInPlace = read_.start(
         path_, [this, &reader = reader_, path = path_, hidden = showHidden_](const BackgroundRead::StillWanted &stillWanted) {
-            auto names = std::make_shared<PackedNames>(listSubdirectories(reader, path, hidden, stillWanted));
+            auto names = std::make_shared<PackedNames>(listSubdirectories(
+                reader, path, hidden, stillWanted, [&stillWanted] { stillWanted.tooLongToWaitFor(); }));
             return [this, names] { showRows(*names); };
         },
         isVisible());

@@ -150,9 +150,9 @@ void FileListView::read(std::optional<Kept> kept)
         read_.start(directory_, [this, &reader = reader_, directory = directory_, patterns = patterns_, flags = flags_,
                      subdirectoriesWithHidden](const BackgroundRead::StillWanted &stillWanted) {
             auto listing = std::make_shared<FolderListing>(
-                directory.isEmpty()
-                    ? FolderListing()
-                    : listFolder(reader, directory, patterns, flags, subdirectoriesWithHidden, stillWanted));
+                directory.isEmpty() ? FolderListing()
+                                    : listFolder(reader, directory, patterns, flags, subdirectoriesWithHidden,
+                                                 stillWanted, [&stillWanted] { stillWanted.tooLongToWaitFor(); }));
             return [this, listing] { showListing(std::move(*listing)); };
         },
         isVisible());

@@ -134,6 +134,22 @@ TEST_F(BackgroundListingUiTest, AHungFolderLeavesTheWindowAnsweringAndQuitting)
     EXPECT_EQ(fakes.directoryReader.unfinished(), 1);
 }
 
+TEST_F(BackgroundListingUiTest, AFolderEnteredIsWatchedOnceItsFilesShow)
+{
+    fakes.directoryReader.block("slow");
+    const auto entered = std::chrono::system_clock::now();
+    openDirectory("slow");
+    waitForHeldReads(1);
+    EXPECT_EQ(fakes.folderWatch.watched, QByteArray());
+    fakes.directoryReader.release();
+    ASSERT_TRUE(testing::eventually([&] { return !main().fleCurrent->reading(); }));
+    EXPECT_EQ(fakes.folderWatch.watched, tree.path("slow"));
+    // What changed while it was read is asked for from when it was entered.
+    ASSERT_TRUE(fakes.folderWatch.watchedSince);
+    EXPECT_GE(*fakes.folderWatch.watchedSince, entered);
+    EXPECT_LE(*fakes.folderWatch.watchedSince, entered + std::chrono::seconds(1));
+}
+
 TEST_F(BackgroundListingUiTest, AReadEndingLateShowsAndANewerReadDropsIt)
 {
     fakes.directoryReader.block("slow");

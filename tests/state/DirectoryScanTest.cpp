@@ -132,5 +132,48 @@ TEST(DirectoryScan, AScanNoLongerWantedEndsEarlyWithNoNames)
     }
 }
 
+// A folder of count regular files, none of them on disk.
+class ManyFilesReader final : public DirectoryReader {
+public:
+    explicit ManyFilesReader(int count) : count_(count) {}
+    void read(const QByteArray &, const Visit &visit) const override
+    {
+        for (int i = 0; i < count_; ++i) {
+            Entry entry("f" + QByteArray::number(i));
+            if (!visit(entry))
+                return;
+        }
+    }
+    bool isDirectory(const QByteArray &) const override { return true; }
+
+private:
+    class Entry final : public DirectoryEntry {
+    public:
+        explicit Entry(QByteArray name) : name_(std::move(name)) {}
+        const char *name() const override { return name_.constData(); }
+        std::optional<FileType> type() override { return FileType::Regular; }
+        std::optional<FileStatus> status() override { return std::nullopt; }
+
+    private:
+        QByteArray name_;
+    };
+    int count_;
+};
+
+TEST(DirectoryScan, AFolderTooLargeToShowAtOnceIsToldOnce)
+{
+    for (const auto &[entries, toldTimes] : {std::pair{32767, 0}, std::pair{32768, 1}, std::pair{100000, 1}}) {
+        for (const bool files : {true, false}) {
+            const ManyFilesReader reader(entries);
+            int told = 0;
+            const auto tooLong = [&told] { ++told; };
+            const size_t listed = files ? listFiles(reader, "/many", FilePatterns(), AttributeFlags{}, {}, tooLong).size()
+                                        : listSubdirectories(reader, "/many", true, {}, tooLong).size();
+            EXPECT_EQ(told, toldTimes) << entries << (files ? " files" : " folders");
+            EXPECT_EQ(listed, files ? size_t(entries) : 0u);
+        }
+    }
+}
+
 } // namespace
 } // namespace pelkora

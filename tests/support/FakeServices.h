@@ -494,9 +494,10 @@ private:
 // Records the folder watched; a test tells of a change.
 class FakeFolderWatch final : public FolderWatch {
 public:
-    void watch(const QByteArray &path, std::function<void(FolderEvent)> events) override
+    void watch(const QByteArray &path, std::function<void(FolderEvent)> events, Since since = {}) override
     {
         watched = path;
+        watchedSince = since;
         ++watches;
         events_ = std::move(events);
     }
@@ -508,6 +509,7 @@ public:
             events_(event);
     }
     QByteArray watched;
+    Since watchedSince;
     int watches = 0;
 
 private:
