@@ -32,12 +32,18 @@ Browser::Browser(BrowserControls controls, ProgramState &state, const Options &o
                 followed_.follow(path, listingBegan);
         });
     });
-    for (FileListView *list : {controls_.fleCurrent, controls_.fleMultipleCurrent})
+    for (FileListView *list : {controls_.fleCurrent, controls_.fleMultipleCurrent}) {
         connect(list, &FileListView::itemClicked, this, [this, list] { showSelectedFile(list); });
+        // One read of a folder serves both lists: the file list's brings the directory list's rows.
+        list->setSubdirectoryTaker(
+            [dirs = controls_.dirCurrent](const QByteArray &folder) { return dirs->subdirectoryPart(folder); });
+    }
 }
 
 void Browser::start(const QByteArray &directory)
 {
+    // The directory list's rows come with the start directory's first read.
+    startReads_.emplace(*controls_.dirCurrent);
     const QSignalBlocker blocker(controls_.dirCurrent);
     controls_.dirCurrent->setPath(directory);
     controls_.drvCurrent->followPath(directory);
@@ -53,6 +59,7 @@ void Browser::start(const QByteArray &directory)
 void Browser::showStartDirectory()
 {
     activeFileList()->unpark();
+    startReads_.reset();
 }
 
 void Browser::openFolder(const QByteArray &folder, const QByteArray &chosenName)
@@ -74,8 +81,9 @@ void Browser::chooseFile(const QByteArray &name)
 void Browser::rereadFollowedFolder()
 {
     // Both keep their current item and selection by name; the list not in use reads when shown.
-    activeFileList()->refresh();
+    const DirectoryListView::SharingReads sharing(*controls_.dirCurrent);
     controls_.dirCurrent->refresh();
+    activeFileList()->refresh();
 }
 
 FileListView *Browser::activeFileList() const
@@ -104,10 +112,11 @@ void Browser::driveChange(const QByteArray &directory)
 void Browser::syncFileList()
 {
     const AttributeFlags flags = flagsFromOptions();
-    activeFileList()->setDirectoryAndFlags(controls_.dirCurrent->path(), flags);
-    state_.currentFilePath = controls_.dirCurrent->path();
+    const DirectoryListView::SharingReads sharing(*controls_.dirCurrent);
     // Folders whose names start with "." show with hidden files.
     controls_.dirCurrent->setShowHidden(flags.hidden);
+    activeFileList()->setDirectoryAndFlags(controls_.dirCurrent->path(), flags);
+    state_.currentFilePath = controls_.dirCurrent->path();
 }
 
 void Browser::showSelectedFile(FileListView *list)

@@ -3,15 +3,16 @@
 #include "browser/FileViewer.h"
 #include "browser/FollowedFolder.h"
 #include "state/FileAttributes.h"
+#include "ui/DirectoryListView.h"
 
 #include <QByteArray>
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 namespace pelkora {
 
-class DirectoryListView;
 class DriveList;
 class FileReader;
 class FolderWatch;
@@ -72,6 +73,8 @@ private:
     const Options &options_;
     FileViewer viewer_;
     FollowedFolder followed_;
+    // From the start until the start directory is read.
+    std::optional<DirectoryListView::SharingReads> startReads_;
 };
 
 } // namespace pelkora

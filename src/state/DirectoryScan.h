@@ -7,6 +7,7 @@
 #include <QByteArray>
 
 #include <functional>
+#include <optional>
 
 namespace pelkora {
 
@@ -30,5 +31,18 @@ PackedNames listFiles(const DirectoryReader &reader, const QByteArray &directory
 // names starting with "." only when asked for.
 PackedNames listSubdirectories(const DirectoryReader &reader, const QByteArray &directory, bool includeHidden,
                                const StillWanted &stillWanted = {}, const TooLongToWaitFor &tooLong = {});
+
+// What both lists show of one directory.
+struct FolderListing {
+    PackedNames files;
+    PackedNames subdirectories;
+};
+
+// The files as listFiles lists them and, when subdirectoriesWithHidden is
+// given, the subdirectories as listSubdirectories lists them with it, from
+// one read of the directory.
+FolderListing listFolder(const DirectoryReader &reader, const QByteArray &directory, const FilePatterns &patterns,
+                         const AttributeFlags &flags, std::optional<bool> subdirectoriesWithHidden,
+                         const StillWanted &stillWanted = {}, const TooLongToWaitFor &tooLong = {});
 
 } // namespace pelkora

@@ -76,6 +76,25 @@ TEST_F(DirectoryScanTest, ListsSubdirectoriesAndLinksToThem)
     EXPECT_EQ(unpacked(listSubdirectories(PosixDirectoryReader(), tree.path(), true)), (Names{".config", "sub", "to-dir"}));
 }
 
+TEST_F(DirectoryScanTest, OneReadListsTheFilesAndTheSubdirectories)
+{
+    struct Case {
+        std::optional<bool> subdirectoriesWithHidden;
+        Names subdirectories;
+    };
+    const Case cases[] = {
+        {std::nullopt, {}},
+        {false, {"sub", "to-dir"}},
+        {true, {".config", "sub", "to-dir"}},
+    };
+    for (const Case &c : cases) {
+        const FolderListing listing = listFolder(PosixDirectoryReader(), tree.path(), FilePatterns(QStringLiteral("*.TXT;to-*")),
+                                                 options(false, false, false, true), c.subdirectoriesWithHidden);
+        EXPECT_EQ(unpacked(listing.files), (Names{"A.txt", "b.txt", "bad\xff.txt", "locked.txt", "to-file", "\xc3\xa9t\xc3\xa9.txt"}));
+        EXPECT_EQ(unpacked(listing.subdirectories), c.subdirectories);
+    }
+}
+
 TEST_F(DirectoryScanTest, UnreadableOrMissingDirectoryIsEmpty)
 {
     EXPECT_TRUE(listFiles(PosixDirectoryReader(), tree.path("missing"), FilePatterns(), AttributeFlags{}).empty());
