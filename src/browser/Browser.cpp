@@ -20,17 +20,7 @@ Browser::Browser(BrowserControls controls, ProgramState &state, const Options &o
     connect(controls_.drvCurrent, &DriveList::driveChanged, this, &Browser::driveChange);
     connect(controls_.dirCurrent, &DirectoryListView::pathChanged, this, [this](const QByteArray &path) {
         controls_.drvCurrent->followPath(path);
-        // Adding the watch walks the folder's cached entries in the kernel,
-        // which for a large folder holds up the window: it waits until the
-        // files show. The folder left is no longer followed meanwhile.
-        // What changes while the folder is read is told once it is watched.
-        followed_.follow({});
-        const auto listingBegan = std::chrono::system_clock::now();
-        syncFileList();
-        activeFileList()->afterRead([this, path, listingBegan] {
-            if (controls_.dirCurrent->path() == path)
-                followed_.follow(path, listingBegan);
-        });
+        readThenFollow([this] { syncFileList(); });
     });
     for (FileListView *list : {controls_.fleCurrent, controls_.fleMultipleCurrent}) {
         connect(list, &FileListView::itemClicked, this, [this, list] { showSelectedFile(list); });
@@ -53,13 +43,29 @@ void Browser::start(const QByteArray &directory)
         list->park();
         list->setDirectoryAndFlags(directory, AttributeFlags{});
     }
-    followed_.follow(directory);
 }
 
 void Browser::showStartDirectory()
 {
-    activeFileList()->unpark();
-    startReads_.reset();
+    readThenFollow([this] {
+        activeFileList()->unpark();
+        startReads_.reset();
+    });
+}
+
+void Browser::readThenFollow(const std::function<void()> &startReads)
+{
+    // Adding the watch walks the folder's cached entries in the kernel,
+    // which for a large folder holds up the window: the folder is watched
+    // once its files show, and what changed while it was read is told then.
+    // The folder left is no longer followed meanwhile.
+    followed_.follow({});
+    const auto listingBegan = std::chrono::system_clock::now();
+    startReads();
+    activeFileList()->afterRead([this, path = controls_.dirCurrent->path(), listingBegan] {
+        if (controls_.dirCurrent->path() == path)
+            followed_.follow(path, listingBegan);
+    });
 }
 
 void Browser::openFolder(const QByteArray &folder, const QByteArray &chosenName)

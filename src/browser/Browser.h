@@ -67,6 +67,9 @@ private:
     AttributeFlags flagsFromOptions() const;
     // What a change on disk re-reads: never the choice, the preview or the path panel.
     void rereadFollowedFolder();
+    // Runs startReads, which reads the directory list's path, and follows
+    // that folder once the file list in use shows it.
+    void readThenFollow(const std::function<void()> &startReads);
 
     BrowserControls controls_;
     ProgramState &state_;

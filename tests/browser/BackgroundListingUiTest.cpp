@@ -150,6 +150,29 @@ TEST_F(BackgroundListingUiTest, AFolderEnteredIsWatchedOnceItsFilesShow)
     EXPECT_LE(*fakes.folderWatch.watchedSince, entered + std::chrono::seconds(1));
 }
 
+// The start folder held back as a hung mount holds it: no watch until its files show.
+class HeldStartTest : public BackgroundListingUiTest {
+protected:
+    void SetUp() override {}
+};
+
+TEST_F(HeldStartTest, TheStartFolderIsWatchedOnceItsFilesShow)
+{
+    makeTree();
+    fakes.directoryReader.block(tree.path());
+    const auto started = std::chrono::system_clock::now();
+    program = std::make_unique<Program>(services(), tree.path(), [this] { ++endCount; });
+    program->startUp();
+    waitForHeldReads(1);
+    EXPECT_EQ(fakes.folderWatch.watched, QByteArray());
+    fakes.directoryReader.release();
+    waitForLists();
+    EXPECT_EQ(fakes.folderWatch.watched, tree.path());
+    ASSERT_TRUE(fakes.folderWatch.watchedSince);
+    EXPECT_GE(*fakes.folderWatch.watchedSince, started);
+    EXPECT_LE(*fakes.folderWatch.watchedSince, started + std::chrono::seconds(5));
+}
+
 TEST_F(BackgroundListingUiTest, AReadEndingLateShowsAndANewerReadDropsIt)
 {
     fakes.directoryReader.block("slow");
