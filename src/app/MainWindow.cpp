@@ -82,6 +82,9 @@ MainWindow::MainWindow(Volumes &volumes, const DirectoryReader &reader)
 
     tmrClock = namedControl<QTimer>("tmrClock", this);
     tmrClock->setInterval(1000);
+    // A coarse timer may fire up to 5% early, so two ticks could fall in one
+    // second and the caption's seconds stand still for two.
+    tmrClock->setTimerType(Qt::PreciseTimer);
 
     menuBar()->setNativeMenuBar(false);
     resize(twipsToPixels(kClientWidthTwips), twipsToPixels(kClientHeightTwips) + menuBar()->sizeHint().height());

@@ -106,6 +106,7 @@ TEST_F(MainWindowTest, CaptionsAndInitialStates)
     EXPECT_TRUE(window.lblFileOptions->font().underline());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Pelkora"));
     EXPECT_EQ(window.tmrClock->interval(), 1000);
+    EXPECT_EQ(window.tmrClock->timerType(), Qt::PreciseTimer);
 }
 
 TEST_F(MainWindowTest, LookAndWindowFrame)
