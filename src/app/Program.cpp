@@ -58,7 +58,7 @@ void Program::startUp()
     MainWindow &m = *main_;
     browser_ = std::make_unique<Browser>(
         BrowserControls{m.drvCurrent, m.dirCurrent, m.fleCurrent, m.fleMultipleCurrent, m.pnlPath,
-                        {m.picDisplay, m.txtDisplay2, m.txtDisplay3},
+                        {m.picDisplay, &m.txtDisplay2, &m.txtDisplay3},
                         [&m] { return m.mnuQuarter->isChecked(); }},
         state_, *options_, services_.fileReader, services_.folderWatch);
     browser_->start(startDirectory_);
