@@ -1,9 +1,9 @@
 #include "BenchFiles.h"
+#include "DirectoryRows.h"
 #include "EventLoopStall.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "platform/linux/LinuxServices.h"
-#include "ui/DirectoryListView.h"
 #include "ui/FileListView.h"
 
 #include <benchmark/benchmark.h>
@@ -20,14 +20,7 @@
 // however long after the open that is.
 namespace {
 
-int rowOf(const pelkora::DirectoryListView &dirs, const QByteArray &path)
-{
-    for (int row = 0; row < dirs.count(); ++row) {
-        if (dirs.row(row).path == path)
-            return row;
-    }
-    return -1;
-}
+using pelkora::bench::rowOf;
 
 void BM_StallEnteringFolder(benchmark::State &state)
 {

@@ -20,15 +20,20 @@ Browser::Browser(BrowserControls controls, ProgramState &state, const Options &o
     connect(controls_.drvCurrent, &DriveList::driveChanged, this, &Browser::driveChange);
     connect(controls_.dirCurrent, &DirectoryListView::pathChanged, this, [this](const QByteArray &path) {
         controls_.drvCurrent->followPath(path);
-        followed_.follow(path);
-        syncFileList();
+        readThenFollow([this] { syncFileList(); });
     });
-    for (FileListView *list : {controls_.fleCurrent, controls_.fleMultipleCurrent})
+    for (FileListView *list : {controls_.fleCurrent, controls_.fleMultipleCurrent}) {
         connect(list, &FileListView::itemClicked, this, [this, list] { showSelectedFile(list); });
+        // One read of a folder serves both lists: the file list's brings the directory list's rows.
+        list->setSubdirectoryTaker(
+            [dirs = controls_.dirCurrent](const QByteArray &folder) { return dirs->subdirectoryPart(folder); });
+    }
 }
 
 void Browser::start(const QByteArray &directory)
 {
+    // The directory list's rows come with the start directory's first read.
+    startReads_.emplace(*controls_.dirCurrent);
     const QSignalBlocker blocker(controls_.dirCurrent);
     controls_.dirCurrent->setPath(directory);
     controls_.drvCurrent->followPath(directory);
@@ -38,12 +43,29 @@ void Browser::start(const QByteArray &directory)
         list->park();
         list->setDirectoryAndFlags(directory, AttributeFlags{});
     }
-    followed_.follow(directory);
 }
 
 void Browser::showStartDirectory()
 {
-    activeFileList()->unpark();
+    readThenFollow([this] {
+        activeFileList()->unpark();
+        startReads_.reset();
+    });
+}
+
+void Browser::readThenFollow(const std::function<void()> &startReads)
+{
+    // Adding the watch walks the folder's cached entries in the kernel,
+    // which for a large folder holds up the window: the folder is watched
+    // once its files show, and what changed while it was read is told then.
+    // The folder left is no longer followed meanwhile.
+    followed_.follow({});
+    const auto listingBegan = std::chrono::system_clock::now();
+    startReads();
+    activeFileList()->afterRead([this, path = controls_.dirCurrent->path(), listingBegan] {
+        if (controls_.dirCurrent->path() == path)
+            followed_.follow(path, listingBegan);
+    });
 }
 
 void Browser::openFolder(const QByteArray &folder, const QByteArray &chosenName)
@@ -65,8 +87,9 @@ void Browser::chooseFile(const QByteArray &name)
 void Browser::rereadFollowedFolder()
 {
     // Both keep their current item and selection by name; the list not in use reads when shown.
-    activeFileList()->refresh();
+    const DirectoryListView::SharingReads sharing(*controls_.dirCurrent);
     controls_.dirCurrent->refresh();
+    activeFileList()->refresh();
 }
 
 FileListView *Browser::activeFileList() const
@@ -95,10 +118,11 @@ void Browser::driveChange(const QByteArray &directory)
 void Browser::syncFileList()
 {
     const AttributeFlags flags = flagsFromOptions();
-    activeFileList()->setDirectoryAndFlags(controls_.dirCurrent->path(), flags);
-    state_.currentFilePath = controls_.dirCurrent->path();
+    const DirectoryListView::SharingReads sharing(*controls_.dirCurrent);
     // Folders whose names start with "." show with hidden files.
     controls_.dirCurrent->setShowHidden(flags.hidden);
+    activeFileList()->setDirectoryAndFlags(controls_.dirCurrent->path(), flags);
+    state_.currentFilePath = controls_.dirCurrent->path();
 }
 
 void Browser::showSelectedFile(FileListView *list)

@@ -3,15 +3,16 @@
 #include "browser/FileViewer.h"
 #include "browser/FollowedFolder.h"
 #include "state/FileAttributes.h"
+#include "ui/DirectoryListView.h"
 
 #include <QByteArray>
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 namespace pelkora {
 
-class DirectoryListView;
 class DriveList;
 class FileReader;
 class FolderWatch;
@@ -66,12 +67,17 @@ private:
     AttributeFlags flagsFromOptions() const;
     // What a change on disk re-reads: never the choice, the preview or the path panel.
     void rereadFollowedFolder();
+    // Runs startReads, which reads the directory list's path, and follows
+    // that folder once the file list in use shows it.
+    void readThenFollow(const std::function<void()> &startReads);
 
     BrowserControls controls_;
     ProgramState &state_;
     const Options &options_;
     FileViewer viewer_;
     FollowedFolder followed_;
+    // From the start until the start directory is read.
+    std::optional<DirectoryListView::SharingReads> startReads_;
 };
 
 } // namespace pelkora

@@ -23,7 +23,7 @@ FollowedFolder::FollowedFolder(FolderWatch &watch, std::function<void()> reread)
     });
     lookAgain_.setSingleShot(true);
     lookAgain_.setInterval(1000);
-    connect(&lookAgain_, &QTimer::timeout, this, &FollowedFolder::watchPath);
+    connect(&lookAgain_, &QTimer::timeout, this, [this] { watchPath(); });
 }
 
 FollowedFolder::~FollowedFolder()
@@ -32,7 +32,7 @@ FollowedFolder::~FollowedFolder()
     watch_.watch({}, nullptr);
 }
 
-void FollowedFolder::follow(const QByteArray &path)
+void FollowedFolder::follow(const QByteArray &path, FolderWatch::Since since)
 {
     // The lists read the new folder themselves.
     quiet_.stop();
@@ -40,12 +40,12 @@ void FollowedFolder::follow(const QByteArray &path)
     lookAgain_.stop();
     looks_ = 0;
     path_ = path;
-    watchPath();
+    watchPath(since);
 }
 
-void FollowedFolder::watchPath()
+void FollowedFolder::watchPath(FolderWatch::Since since)
 {
-    watch_.watch(path_, [this](FolderEvent happened) { handleFolderEvent(happened); });
+    watch_.watch(path_, [this](FolderEvent happened) { handleFolderEvent(happened); }, since);
 }
 
 void FollowedFolder::handleFolderEvent(FolderEvent event)

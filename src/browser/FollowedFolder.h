@@ -18,10 +18,11 @@ public:
     FollowedFolder(FolderWatch &watch, std::function<void()> reread);
     ~FollowedFolder() override;
 
-    void follow(const QByteArray &path);
+    // since: when the lists began to read the folder, if before this.
+    void follow(const QByteArray &path, FolderWatch::Since since = {});
 
 private:
-    void watchPath();
+    void watchPath(FolderWatch::Since since = {});
     void handleFolderEvent(FolderEvent event);
     void changed();
 

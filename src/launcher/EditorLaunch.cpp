@@ -13,12 +13,16 @@
 
 namespace pelkora {
 
-bool EditorLaunch::startEditor(const QByteArray &path)
+void EditorLaunch::startEditor(const QByteArray &path, std::function<void(bool started)> then)
 {
     // The editor text may carry options of its own; the path is one argument
     // whatever it holds.
     const QByteArray editor = QFile::encodeName(parts_.options.fileEditor());
-    return runCommandLine(parts_.commands, editor, {path}, QByteArray()).has_value();
+    parts_.steps.launchStep(
+        [&commands = parts_.commands, editor, path] {
+            return runCommandLine(commands, editor, {path}, QByteArray()).has_value();
+        },
+        std::move(then));
 }
 
 void EditorLaunch::showEditorFailure()
@@ -39,12 +43,14 @@ void EditorLaunch::singleFileEditor()
                                    tr("Pelkora - Editor Execution")))
                 return;
             steps.minimiseOnLaunch();
-            if (!startEditor(path)) {
-                showEditorFailure();
-                steps.restoreMainWindow();
-                return;
-            }
-            parts_.showPreview(path);
+            startEditor(path, [this, &steps, path](bool started) {
+                if (!started) {
+                    showEditorFailure();
+                    steps.restoreMainWindow();
+                    return;
+                }
+                parts_.showPreview(path);
+            });
         });
     });
 }
@@ -64,13 +70,30 @@ void EditorLaunch::multipleFileEditorNow()
         return;
     parts_.steps.minimiseOnLaunch();
     const QByteArray directory = parts_.dirCurrent->path();
-    const FileListView::HeldReads held(list);
-    for (int row = 0; row < list.count(); ++row) {
-        if (isRowSelected(list, row) && !startEditor(joinPath(directory, list.name(row)))) {
+    // The files selected now, in list order: the list may read again while
+    // the editors start.
+    auto paths = std::make_shared<std::vector<QByteArray>>();
+    {
+        const FileListView::HeldReads held(list);
+        for (int row = 0; row < list.count(); ++row) {
+            if (isRowSelected(list, row))
+                paths->push_back(joinPath(directory, list.name(row)));
+        }
+    }
+    editInTurn(paths, 0);
+}
+
+void EditorLaunch::editInTurn(const std::shared_ptr<const std::vector<QByteArray>> &paths, size_t index)
+{
+    if (index == paths->size())
+        return;
+    startEditor(paths->at(index), [this, paths, index](bool started) {
+        if (!started) {
             showEditorFailure();
             return;
         }
-    }
+        editInTurn(paths, index + 1);
+    });
 }
 
 } // namespace pelkora

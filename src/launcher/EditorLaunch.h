@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 
 #include <functional>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace pelkora {
 
@@ -44,7 +46,12 @@ public:
 
 private:
     void multipleFileEditorNow();
-    bool startEditor(const QByteArray &path);
+    // Starts the editor on each path from index on, one after another,
+    // until one fails.
+    void editInTurn(const std::shared_ptr<const std::vector<QByteArray>> &paths, size_t index);
+    // Starts the editor on the path off the window's thread, then tells then
+    // whether it started.
+    void startEditor(const QByteArray &path, std::function<void(bool started)> then);
     void showEditorFailure();
 
     Parts parts_;

@@ -10,12 +10,26 @@
 
 namespace pelkora {
 
-void FileLaunch::launchFile(const QByteArray &path)
+void FileLaunch::launchFile(const QByteArray &path, const std::function<void()> &then)
 {
     parts_.pnlPath->setCaption(displayPath(path));
-    const int result = parts_.shell.shellLaunch(path);
-    parts_.steps.minimiseOnLaunch();
-    parts_.steps.reportShellResult(result);
+    parts_.steps.launchStep([&shell = parts_.shell, path] { return shell.shellLaunch(path); },
+                            [this, then](int result) {
+                                parts_.steps.minimiseOnLaunch();
+                                parts_.steps.reportShellResult(result);
+                                if (then)
+                                    then();
+                            });
+}
+
+void FileLaunch::launchInTurn(const std::shared_ptr<const Batch> &batch, size_t index)
+{
+    if (index == batch->names.size())
+        return;
+    launchFile(joinPath(batch->directory, batch->names[index]), [this, batch, index] {
+        batch->list.deselectName(batch->listed, batch->names[index]);
+        launchInTurn(batch, index + 1);
+    });
 }
 
 void FileLaunch::singleFileLaunch()
@@ -59,10 +73,7 @@ void FileLaunch::multipleFileLaunchNow()
         // still tried by their full paths.
         if (!made)
             parts_.steps.showExclamation(executeFailure(), executionTitle());
-        for (const QByteArray &name : names) {
-            launchFile(joinPath(directory, name));
-            list.deselectName(listed, name);
-        }
+        launchInTurn(std::make_shared<const Batch>(Batch{list, directory, listed, names}), 0);
     });
 }
 

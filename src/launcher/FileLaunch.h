@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QCoreApplication>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 namespace pelkora {
 
 class DirectoryListView;
@@ -34,9 +38,22 @@ public:
     void multipleFileLaunch();
 
 private:
+    // The files of a multiple launch, chosen when it began: the list may
+    // read again while they open.
+    struct Batch {
+        FileListView &list;
+        QByteArray directory;
+        QByteArray listed;
+        std::vector<QByteArray> names;
+    };
+
     void multipleFileLaunchNow();
-    // Shows the path, opens it, minimises and reports the shell's result.
-    void launchFile(const QByteArray &path);
+    // Opens the batch's files from index on, one after another, each
+    // deselected once opened.
+    void launchInTurn(const std::shared_ptr<const Batch> &batch, size_t index);
+    // Shows the path, opens it off the window's thread, then minimises,
+    // reports the shell's result and runs then.
+    void launchFile(const QByteArray &path, const std::function<void()> &then = {});
 
     Parts parts_;
 };

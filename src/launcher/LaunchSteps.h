@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/CommandQueue.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -9,7 +11,6 @@ class QWidget;
 
 namespace pelkora {
 
-class CommandQueue;
 class CurrentDirectory;
 class FileCalls;
 class MessageBoxes;
@@ -59,6 +60,19 @@ public:
     // tells then; a file whose status cannot be read is not.
     void checkReadOnly(const QByteArray &path, std::function<void(bool readOnly)> then) const;
     QByteArray currentDirectory() const;
+    // Runs launch off the window's thread, as starting a program reads the
+    // file or program it starts, then tells then what it gave. Nothing
+    // starts once the user has quit.
+    template <typename Launch, typename Then>
+    void launchStep(Launch launch, Then then) const
+    {
+        parts_.queue.diskStep([launch = std::move(launch), then = std::move(then)](
+                                  const CommandQueue::StillWanted &stillWanted) -> CommandQueue::Apply {
+            if (!stillWanted())
+                return [] {};
+            return [then, result = launch()] { then(result); };
+        });
+    }
 
 private:
     Parts parts_;

@@ -189,39 +189,42 @@ void StoredPrograms::launchEntry(int index, const std::function<void()> &next)
     }
     const std::optional<QByteArray> directory = launchDirectory(entry.path);
     if (!directory) {
-        startEntry(entry);
-        next();
+        startEntry(entry, next);
         return;
     }
     steps.makeDirectoryCurrent(*directory, [this, entry, next](bool made) {
         if (!made)
             launchFailed();
-        startEntry(entry);
-        next();
+        startEntry(entry, next);
     });
 }
 
-void StoredPrograms::startEntry(const SelectionEntry &entry)
+void StoredPrograms::startEntry(const SelectionEntry &entry, const std::function<void()> &next)
 {
     const LaunchSteps &steps = parts_.steps;
     if (!entry.parameters.isEmpty()) {
-        // A started program is never judged by its process id; only the
-        // shell gives results to report.
-        if (!startWithParameters(entry))
-            launchFailed();
-        steps.minimiseOnLaunch();
+        ProgramArguments arguments = splitCommandLine(QFile::encodeName(entry.parameters));
+        arguments.insert(arguments.begin(), entry.path);
+        steps.launchStep(
+            [&commands = parts_.commands, arguments, directory = steps.currentDirectory()] {
+                return commands.start(arguments, directory).has_value();
+            },
+            [this, &steps, next](bool started) {
+                // A started program is never judged by its process id; only
+                // the shell gives results to report.
+                if (!started)
+                    launchFailed();
+                steps.minimiseOnLaunch();
+                next();
+            });
         return;
     }
-    const int result = parts_.shell.shellLaunch(entry.path);
-    steps.minimiseOnLaunch();
-    steps.reportShellResult(result);
-}
-
-bool StoredPrograms::startWithParameters(const SelectionEntry &entry)
-{
-    ProgramArguments arguments = splitCommandLine(QFile::encodeName(entry.parameters));
-    arguments.insert(arguments.begin(), entry.path);
-    return parts_.commands.start(arguments, parts_.steps.currentDirectory()).has_value();
+    steps.launchStep([&shell = parts_.shell, path = entry.path] { return shell.shellLaunch(path); },
+                     [&steps, next](int result) {
+                         steps.minimiseOnLaunch();
+                         steps.reportShellResult(result);
+                         next();
+                     });
 }
 
 } // namespace pelkora

@@ -67,10 +67,10 @@ private:
     // Launches one entry, then runs next.
     void launchEntry(int index, const std::function<void()> &next);
     // Opens or starts the entry once its directory is current.
-    void startEntry(const SelectionEntry &entry);
+    // Starts the entry off the window's thread, reports how it went, then
+    // runs next.
+    void startEntry(const SelectionEntry &entry, const std::function<void()> &next);
     void launchFailed();
-    // Starts an entry with parameters; false when it could not start.
-    bool startWithParameters(const SelectionEntry &entry);
     SelectionList &entries();
 
     Parts parts_;

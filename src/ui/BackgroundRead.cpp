@@ -17,21 +17,23 @@ BackgroundRead::Waits chosenWaits;
 // The reads started in one turn of the event loop share one wait: a handler
 // that starts several slow reads holds the window up once, not once each.
 std::chrono::steady_clock::duration waitedThisTurn{};
+// A folder this turn's reads found too large to wait for.
+QByteArray tooLongThisTurn;
 bool turnEndPosted = false;
 
-void countWait(std::chrono::steady_clock::duration waited)
+void endTurnLater()
 {
-    waitedThisTurn += waited;
-    if (!turnEndPosted) {
-        turnEndPosted = true;
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [] {
-                waitedThisTurn = {};
-                turnEndPosted = false;
-            },
-            Qt::QueuedConnection);
-    }
+    if (turnEndPosted)
+        return;
+    turnEndPosted = true;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            waitedThisTurn = {};
+            tooLongThisTurn.clear();
+            turnEndPosted = false;
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace
@@ -45,7 +47,28 @@ struct BackgroundRead::Mailbox {
     Apply apply;                          // of the newest read, until applied
     // When the newest read began.
     std::optional<std::chrono::steady_clock::time_point> readStarted;
+    // The newest read said it cannot end in time.
+    bool tooLong = false;
 };
+
+BackgroundRead::StillWanted::StillWanted(std::shared_ptr<Mailbox> mailbox, quint64 generation)
+    : mailbox_(std::move(mailbox)), generation_(generation)
+{
+}
+
+bool BackgroundRead::StillWanted::operator()() const
+{
+    return mailbox_->generation == generation_;
+}
+
+void BackgroundRead::StillWanted::tooLongToWaitFor() const
+{
+    const std::lock_guard lock(mailbox_->mutex);
+    if (mailbox_->generation != generation_)
+        return;
+    mailbox_->tooLong = true;
+    mailbox_->done.notify_all();
+}
 
 void BackgroundRead::setWaits(Waits waits)
 {
@@ -72,6 +95,7 @@ bool BackgroundRead::start(const QByteArray &folder, Read read, bool onScreen)
     const quint64 generation = ++mailbox_->generation;
     mailbox_->apply = nullptr;
     mailbox_->readStarted.reset();
+    mailbox_->tooLong = false;
     pending_ = true;
     const auto requested = std::chrono::steady_clock::now();
     runOnReadingThread(folder, [mailbox = mailbox_, generation, read = std::move(read)] {
@@ -82,7 +106,7 @@ bool BackgroundRead::start(const QByteArray &folder, Read read, bool onScreen)
             mailbox->readStarted = std::chrono::steady_clock::now();
             mailbox->done.notify_all();
         }
-        Apply apply = read([&mailbox, generation] { return mailbox->generation == generation; });
+        Apply apply = read(StillWanted(mailbox, generation));
         std::unique_lock threadLock(mailbox->mutex);
         if (generation != mailbox->generation || !mailbox->receiver)
             return;
@@ -94,15 +118,19 @@ bool BackgroundRead::start(const QByteArray &folder, Read read, bool onScreen)
     }, [mailbox = mailbox_, generation] { return mailbox->generation == generation; });
     const Waits waits = chosenWaits;
     const auto left = waits.inPlace - waitedThisTurn;
-    if ((!onScreen && !waits.offScreenToo) || left <= std::chrono::steady_clock::duration::zero())
+    if ((!onScreen && !waits.offScreenToo) || left <= std::chrono::steady_clock::duration::zero() ||
+        (!folder.isEmpty() && folder == tooLongThisTurn))
         return false;
-    while (!mailbox_->apply) {
+    while (!mailbox_->apply && !mailbox_->tooLong) {
         const auto deadline = mailbox_->readStarted ? *mailbox_->readStarted + left : requested + waits.forStart;
         if (std::chrono::steady_clock::now() >= deadline)
             break;
         mailbox_->done.wait_until(lock, deadline);
     }
-    countWait(std::chrono::steady_clock::now() - requested);
+    waitedThisTurn += std::chrono::steady_clock::now() - requested;
+    if (mailbox_->tooLong)
+        tooLongThisTurn = folder;
+    endTurnLater();
     if (!mailbox_->apply)
         return false;
     lock.unlock();

@@ -17,15 +17,28 @@ namespace pelkora {
 class BackgroundRead final : public QObject {
 public:
     using Apply = std::function<void()>;  // runs on the window's thread
-    // Whether the read is still the newest: a long read may end early once not.
-    using StillWanted = std::function<bool()>;
+    struct Mailbox;
+    // What a long read asks now and then: whether it is still the newest
+    // (it may end early once not), and what it tells once it knows it
+    // cannot end in time, so that the window goes on without it.
+    class StillWanted {
+    public:
+        StillWanted(std::shared_ptr<Mailbox> mailbox, quint64 generation);
+        bool operator()() const;
+        void tooLongToWaitFor() const;
+
+    private:
+        std::shared_ptr<Mailbox> mailbox_;
+        quint64 generation_;
+    };
     // Runs on a reading thread; touches no widget.
     using Read = std::function<Apply(const StillWanted &stillWanted)>;
 
     // How long a read whose result is on screen is waited for before the
     // window goes on: a local read applies at once, as if made in place,
     // without a frame of an empty list or pane; anything slower applies when
-    // it is done. The wait counts from when the read begins, so a thread the
+    // it is done, and a read that tells it is too long is not waited for,
+    // nor is another read of its folder that the same handler starts. The wait counts from when the read begins, so a thread the
     // system is slow to start is no slow file system; forStart bounds that.
     // The reads one event handler starts share one inPlace. A result off
     // screen has no frame to spare and is not waited for, unless offScreenToo.
@@ -53,7 +66,6 @@ public:
     bool pending() const { return pending_; }
 
 private:
-    struct Mailbox;
     void deliver(quint64 generation);
 
     std::shared_ptr<Mailbox> mailbox_;

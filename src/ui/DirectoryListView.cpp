@@ -88,6 +88,8 @@ void DirectoryListView::setPath(const QByteArray &path)
 {
     const bool changed = path != path_;
     path_ = path;
+    // What the change sets going may read the folder for this list too.
+    const SharingReads sharing(*this);
     reread(false);
     if (changed)
         emit pathChanged(path_);
@@ -136,20 +138,85 @@ void DirectoryListView::keyPressEvent(QKeyEvent *event)
 
 void DirectoryListView::reread(bool keepCurrentRow)
 {
+    // Rows for a new path keep nothing, whatever else was asked meanwhile.
+    asked_ = keepCurrentRow && asked_.value_or(true);
+    // The reads under way are of rows asked for before.
+    read_.cancel();
+    carrier_.reset();
+    if (sharing_ == 0)
+        settle();
+}
+
+void DirectoryListView::endSharing()
+{
+    if (--sharing_ == 0)
+        settle();
+}
+
+void DirectoryListView::settle()
+{
+    if (!asked_)
+        return;
+    const bool keepCurrentRow = *std::exchange(asked_, std::nullopt);
+    if (!carrier_) {
+        readAlone(keepCurrentRow);
+        return;
+    }
+    // A file list's read brings the rows later.
+    keepCurrentRow_ = keepCurrentRow;
+    showPathMeanwhile(keepCurrentRow);
+}
+
+std::optional<SubdirectoryPart> DirectoryListView::subdirectoryPart(const QByteArray &folder)
+{
+    if (folder != path_ || (!asked_ && !carrier_))
+        return std::nullopt;
+    const quint64 carrier = ++carriers_;
+    carrier_ = carrier;
+    return SubdirectoryPart{showHidden_, [this, carrier](const PackedNames *subdirectories) {
+                                takeCarried(carrier, subdirectories);
+                            }};
+}
+
+void DirectoryListView::takeCarried(quint64 carrier, const PackedNames *subdirectories)
+{
+    if (carrier_ != carrier)
+        return;
+    carrier_.reset();
+    if (!subdirectories) {
+        // That read will never end: the rows are asked for again.
+        reread(asked_.value_or(keepCurrentRow_));
+        return;
+    }
+    // Brought while still asked for: in place, as a read of its own would be.
+    if (asked_)
+        keepCurrentRow_ = *std::exchange(asked_, std::nullopt);
+    showRows(*subdirectories);
+}
+
+void DirectoryListView::readAlone(bool keepCurrentRow)
+{
     keepCurrentRow_ = keepCurrentRow;
     const bool shownInPlace = read_.start(
         path_, [this, &reader = reader_, path = path_, hidden = showHidden_](const BackgroundRead::StillWanted &stillWanted) {
-            auto names = std::make_shared<PackedNames>(listSubdirectories(reader, path, hidden, stillWanted));
+            auto names = std::make_shared<PackedNames>(listSubdirectories(
+                reader, path, hidden, stillWanted, [&stillWanted] { stillWanted.tooLongToWaitFor(); }));
             return [this, names] { showRows(*names); };
         },
         isVisible());
+    if (!shownInPlace)
+        showPathMeanwhile(keepCurrentRow);
+}
+
+void DirectoryListView::showPathMeanwhile(bool keepCurrentRow)
+{
     // A new path shows its folders down from the root at once; a refresh
     // keeps the rows it has until the read ends.
-    if (!shownInPlace && !keepCurrentRow) {
-        showRows(PackedNames());
-        // The row the user may move to meanwhile stays current.
-        keepCurrentRow_ = true;
-    }
+    if (keepCurrentRow)
+        return;
+    showRows(PackedNames());
+    // The row the user may move to meanwhile stays current.
+    keepCurrentRow_ = true;
 }
 
 void DirectoryListView::showRows(const PackedNames &subdirectories)

@@ -136,11 +136,6 @@ QByteArray DriveList::currentVolume() const
     return currentData().toByteArray();
 }
 
-QByteArray DriveList::currentDirectory() const
-{
-    return nearestFolder(reader_, rememberedDirectory(), currentVolume());
-}
-
 void DriveList::chooseVolume(int index)
 {
     if (index >= 0 && index < count())

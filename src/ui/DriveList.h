@@ -32,9 +32,6 @@ public:
     // still being read is dropped.
     void followPath(const QByteArray &path);
     QByteArray currentVolume() const;
-    // The current directory of the selected volume, or of its nearest
-    // ancestor that still exists.
-    QByteArray currentDirectory() const;
     // Picks a volume as the user does; driveChanged follows when it is
     // another volume than the one chosen.
     void chooseVolume(int index);

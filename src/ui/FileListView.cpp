@@ -98,6 +98,7 @@ void FileListView::park()
         return;
     parkedKept_ = readKeeps_ ? std::move(*readKeeps_) : Kept{currentItemName(), selectedNames()};
     read_.cancel();
+    dropSubdirectoryPart();
     readKeeps_.reset();
     held_.reset();
     parked_ = true;
@@ -139,12 +140,20 @@ void FileListView::read(std::optional<Kept> kept)
 {
     readKeeps_ = std::move(kept);
     held_.reset();
+    std::optional<SubdirectoryPart> part = subdirectoryTaker_ ? subdirectoryTaker_(directory_) : std::nullopt;
+    // The read this one replaces never ends.
+    dropSubdirectoryPart();
+    const std::optional<bool> subdirectoriesWithHidden = part ? std::optional(part->includeHidden) : std::nullopt;
+    if (part)
+        subdirectoriesTaken_ = std::move(part->take);
     const bool shownInPlace =
-        read_.start(directory_, [this, &reader = reader_, directory = directory_, patterns = patterns_,
-                     flags = flags_](const BackgroundRead::StillWanted &stillWanted) {
-            auto names = std::make_shared<PackedNames>(
-                directory.isEmpty() ? PackedNames() : listFiles(reader, directory, patterns, flags, stillWanted));
-            return [this, names] { showNames(std::move(*names)); };
+        read_.start(directory_, [this, &reader = reader_, directory = directory_, patterns = patterns_, flags = flags_,
+                     subdirectoriesWithHidden](const BackgroundRead::StillWanted &stillWanted) {
+            auto listing = std::make_shared<FolderListing>(
+                directory.isEmpty() ? FolderListing()
+                                    : listFolder(reader, directory, patterns, flags, subdirectoriesWithHidden,
+                                                 stillWanted, [&stillWanted] { stillWanted.tooLongToWaitFor(); }));
+            return [this, listing] { showListing(std::move(*listing)); };
         },
         isVisible());
     // Names of another directory would make wrong paths: none show until the read ends.
@@ -153,6 +162,19 @@ void FileListView::read(std::optional<Kept> kept)
         model_.setNames({});
         shownDirectory_ = directory_;
     }
+}
+
+void FileListView::showListing(FolderListing listing)
+{
+    if (const auto take = std::exchange(subdirectoriesTaken_, {}))
+        take(&listing.subdirectories);
+    showNames(std::move(listing.files));
+}
+
+void FileListView::dropSubdirectoryPart()
+{
+    if (const auto take = std::exchange(subdirectoriesTaken_, {}))
+        take(nullptr);
 }
 
 void FileListView::showNames(PackedNames names)

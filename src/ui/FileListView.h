@@ -5,6 +5,7 @@
 #include "state/PackedNames.h"
 #include "ui/BackgroundRead.h"
 #include "ui/ScrollKeeper.h"
+#include "ui/SubdirectoryPart.h"
 
 #include <QAbstractListModel>
 #include <QListView>
@@ -18,6 +19,7 @@
 namespace pelkora {
 
 class DirectoryReader;
+struct FolderListing;
 
 // The names of one directory's listed files, for a list view.
 class FileNameModel final : public QAbstractListModel {
@@ -74,6 +76,8 @@ public:
     // has no current item.
     void setDirectoryAndFlags(const QByteArray &directory, const AttributeFlags &flags);
     void setPatternText(const QString &text);
+    // Lets each read list the subdirectories too, for whoever takes them.
+    void setSubdirectoryTaker(SubdirectoryTaker taker) { subdirectoryTaker_ = std::move(taker); }
     // Reads the directory again, keeping the current item and the selection
     // while they are listed.
     void refresh();
@@ -132,7 +136,10 @@ private:
     // Reads the directory; kept, or else what is current and selected when
     // the names come, shows again.
     void read(std::optional<Kept> kept);
+    void showListing(FolderListing listing);
     void showNames(PackedNames names);
+    // Hands back untaken the part of the read that will never end.
+    void dropSubdirectoryPart();
     void runAfterRead();
     void releaseHold();
 
@@ -140,6 +147,9 @@ private:
     FileNameModel model_;
     ScrollKeeper scroll_{*this};
     BackgroundRead read_;
+    SubdirectoryTaker subdirectoryTaker_;
+    // Who takes the subdirectories of the read waiting.
+    std::function<void(const PackedNames *)> subdirectoriesTaken_;
     // What the read waiting keeps, when not what the list shows.
     std::optional<Kept> readKeeps_;
     std::vector<std::function<void()>> afterRead_;

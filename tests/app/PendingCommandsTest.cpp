@@ -74,10 +74,12 @@ public:
 
     void releaseEverything()
     {
-        fakes.files.calls.release();
-        fakes.currentDirectory.calls.release();
+        for (testing::HeldCalls *calls : {&fakes.files.calls, &fakes.currentDirectory.calls, &fakes.shell.calls,
+                                          &fakes.commands.calls})
+            calls->release();
         ASSERT_TRUE(testing::eventually([&] {
-            return fakes.files.calls.unfinished() == 0 && fakes.currentDirectory.calls.unfinished() == 0;
+            return fakes.files.calls.unfinished() == 0 && fakes.currentDirectory.calls.unfinished() == 0
+                   && fakes.shell.calls.unfinished() == 0 && fakes.commands.calls.unfinished() == 0;
         }));
     }
 
@@ -116,6 +118,9 @@ public:
     }
 
     std::vector<QByteArray> fileNames() { return names(main().fleCurrent); }
+    // No command under way: what its steps recorded in the fakes is there to read.
+    static bool commandsDone() { return QGuiApplication::overrideCursor() == nullptr; }
+    bool failedWith(const QString &text) { return !shown().empty() && shown().back().text == text; }
     static bool lists(const std::vector<QByteArray> &names, const QByteArray &name)
     {
         return std::find(names.begin(), names.end(), name) != names.end();
@@ -186,7 +191,18 @@ const PendingCommand kCommands[] = {
          whilePending();
      },
      [](PendingCommandsTest &t) {
-         return t.fakes.shell.launched == std::vector<QByteArray>{t.tree.path("a.txt")} && t.main().isMinimized();
+         return t.commandsDone() && t.fakes.shell.launched == std::vector<QByteArray>{t.tree.path("a.txt")}
+                && t.main().isMinimized();
+     }},
+    {"Launch, its opening",
+     [](PendingCommandsTest &t, const std::function<void()> &whilePending) {
+         t.fakes.shell.calls.block(t.tree.path());
+         testing::doubleClickRow(t.main().fleCurrent, t.rowOf(t.main().fleCurrent, "a.txt"));
+         whilePending();
+     },
+     [](PendingCommandsTest &t) {
+         return t.commandsDone() && t.fakes.shell.launched == std::vector<QByteArray>{t.tree.path("a.txt")}
+                && t.main().isMinimized();
      }},
     {"Stored program",
      [](PendingCommandsTest &t, const std::function<void()> &whilePending) {
@@ -197,9 +213,20 @@ const PendingCommand kCommands[] = {
          whilePending();
      },
      [](PendingCommandsTest &t) {
-         return t.fakes.shell.launched == std::vector<QByteArray>{t.tree.path("a.txt")}
+         return t.commandsDone() && t.fakes.shell.launched == std::vector<QByteArray>{t.tree.path("a.txt")}
                 && t.state().selectionList.at(0).launchCount == 1;
      }},
+    {"Stored program with parameters, its start",
+     [](PendingCommandsTest &t, const std::function<void()> &whilePending) {
+         t.state().selectionList.setEntries({{QStringLiteral("prog"), t.tree.path("a.txt"), QStringLiteral("-x"), 0}});
+         // The start fails, so its result is a box.
+         t.fakes.commands.fail = true;
+         t.fakes.commands.calls.block(t.tree.path());
+         testing::clickRow(t.main().lstSelection, 0);
+         t.main().mnuFileItem[0]->trigger();
+         whilePending();
+     },
+     [](PendingCommandsTest &t) { return t.commandsDone() && t.failedWith(QStringLiteral("Unable to Execute this Application")); }},
     {"Editor",
      [](PendingCommandsTest &t, const std::function<void()> &whilePending) {
          const int row = t.rowOf(t.main().fleCurrent, "a.txt");
@@ -208,7 +235,18 @@ const PendingCommand kCommands[] = {
          testing::clickRow(t.main().fleCurrent, row, {}, Qt::RightButton);
          whilePending();
      },
-     [](PendingCommandsTest &t) { return t.fakes.commands.started.size() == 1; }},
+     [](PendingCommandsTest &t) { return t.commandsDone() && t.fakes.commands.started.size() == 1; }},
+    {"Editor, its start",
+     [](PendingCommandsTest &t, const std::function<void()> &whilePending) {
+         const int row = t.rowOf(t.main().fleCurrent, "a.txt");
+         testing::clickRow(t.main().fleCurrent, row);
+         // The start fails, so its result is a box.
+         t.fakes.commands.fail = true;
+         t.fakes.commands.calls.block(QByteArrayLiteral("test-editor"));
+         testing::clickRow(t.main().fleCurrent, row, {}, Qt::RightButton);
+         whilePending();
+     },
+     [](PendingCommandsTest &t) { return t.commandsDone() && t.failedWith(QStringLiteral("Unable to Start the Editor Program Specified")); }},
 };
 
 TEST_P(PendingCommandsTest, TheWindowAnswersWhileTheDiskWaits)
@@ -300,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, PendingCommandsTest,
                          ::testing::Combine(::testing::ValuesIn(kCommands), ::testing::Values(Then::Quit, Then::Answer)),
                          [](const auto &instance) {
                              std::string name = std::get<0>(instance.param).name;
-                             std::erase(name, ' ');
+                             std::erase_if(name, [](char c) { return c == ' ' || c == ','; });
                              return name + (std::get<1>(instance.param) == Then::Quit ? "QuitWhileWaiting" : "Answered");
                          });
 

@@ -11,6 +11,8 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <functional>
+
 namespace pelkora {
 namespace {
 
@@ -36,6 +38,17 @@ protected:
     // Waits until count reads are held, so that they truly are.
     void waitForHeldReads(int count) { ASSERT_TRUE(testing::eventually([&] { return fakes.directoryReader.unfinished() == count; })); }
 
+    // The folders the directory list shows under its path.
+    std::vector<QByteArray> subfolders()
+    {
+        std::vector<QByteArray> shown;
+        for (int row = 0; row < main().dirCurrent->count(); ++row) {
+            if (!main().dirCurrent->row(row).open)
+                shown.push_back(main().dirCurrent->row(row).name);
+        }
+        return shown;
+    }
+
     testing::ProgramReadWaits programWaits;
 };
 
@@ -54,24 +67,59 @@ protected:
     }
 };
 
-// The directory list and the file list in use read the start folder once
-// each, the latter with the stored file types; the other file list reads
-// it when it is shown.
-TEST_F(StoredFileTypesStart, ReadsTheStartFolderOncePerList)
+// One read of the start folder, with the stored file types, serves the
+// file list in use and the directory list; the other file list reads it
+// when it is shown.
+TEST_F(StoredFileTypesStart, ReadsTheStartFolderOnceForBothLists)
 {
     EXPECT_TRUE(shown().empty());
     EXPECT_EQ(names(main().fleCurrent), (std::vector<QByteArray>{"top.txt"}));
-    EXPECT_EQ(fakes.directoryReader.readsOf(tree.path()), 2);
+    EXPECT_EQ(subfolders(), (std::vector<QByteArray>{"slow"}));
+    EXPECT_EQ(fakes.directoryReader.readsOf(tree.path()), 1);
+}
+
+// Entering a folder, a change on disk and showing hidden files each read
+// the folder once for both lists.
+TEST_F(BackgroundListingUiTest, EachChangeReadsTheFolderOnceForBothLists)
+{
+    tree.folder("slow/.config");
+    struct Case {
+        const char *what;
+        std::function<void()> change;
+        std::vector<QByteArray> subfolders;
+    };
+    const Case cases[] = {
+        {"entered", [this] { openDirectory("slow"); }, {"inner"}},
+        {"changed on disk",
+         [this] {
+             tree.folder("slow/later");
+             fakes.folderWatch.change();
+         },
+         {"inner", "later"}},
+        {"hidden files shown", [this] { main().chkFileDisplayOptions[4]->setChecked(true); },
+         {".config", "inner", "later"}},
+    };
+    const QByteArray slow = tree.path("slow");
+    for (const Case &c : cases) {
+        const int before = fakes.directoryReader.readsOf(slow);
+        c.change();
+        ASSERT_TRUE(testing::eventually([&] { return subfolders() == c.subfolders; })) << c.what;
+        waitForLists();
+        EXPECT_EQ(names(main().fleCurrent), (std::vector<QByteArray>{"deep.txt"})) << c.what;
+        EXPECT_EQ(fakes.directoryReader.readsOf(slow), before + 1) << c.what;
+    }
 }
 
 TEST_F(BackgroundListingUiTest, AHungFolderLeavesTheWindowAnsweringAndQuitting)
 {
     fakes.directoryReader.block("slow");
     openDirectory("slow");
-    // The directory list's and the file list's reads.
-    waitForHeldReads(2);
+    // One read for both lists.
+    waitForHeldReads(1);
     // The folder is taken at once; no names of the folder left show meanwhile.
     EXPECT_EQ(main().dirCurrent->path(), tree.path("slow"));
+    EXPECT_TRUE(subfolders().empty());
+    EXPECT_EQ(main().dirCurrent->currentIndex().row(), main().dirCurrent->count() - 1);
     EXPECT_EQ(state().currentFilePath, tree.path("slow"));
     EXPECT_EQ(main().fleCurrent->count(), 0);
     EXPECT_TRUE(main().fleCurrent->reading());
@@ -83,14 +131,53 @@ TEST_F(BackgroundListingUiTest, AHungFolderLeavesTheWindowAnsweringAndQuitting)
     EXPECT_EQ(endCount, 1);
     // Were a reading thread joined, this would never return.
     program.reset();
-    EXPECT_EQ(fakes.directoryReader.unfinished(), 2);
+    EXPECT_EQ(fakes.directoryReader.unfinished(), 1);
+}
+
+TEST_F(BackgroundListingUiTest, AFolderEnteredIsWatchedOnceItsFilesShow)
+{
+    fakes.directoryReader.block("slow");
+    const auto entered = std::chrono::system_clock::now();
+    openDirectory("slow");
+    waitForHeldReads(1);
+    EXPECT_EQ(fakes.folderWatch.watched, QByteArray());
+    fakes.directoryReader.release();
+    ASSERT_TRUE(testing::eventually([&] { return !main().fleCurrent->reading(); }));
+    EXPECT_EQ(fakes.folderWatch.watched, tree.path("slow"));
+    // What changed while it was read is asked for from when it was entered.
+    ASSERT_TRUE(fakes.folderWatch.watchedSince);
+    EXPECT_GE(*fakes.folderWatch.watchedSince, entered);
+    EXPECT_LE(*fakes.folderWatch.watchedSince, entered + std::chrono::seconds(1));
+}
+
+// The start folder held back as a hung mount holds it: no watch until its files show.
+class HeldStartTest : public BackgroundListingUiTest {
+protected:
+    void SetUp() override {}
+};
+
+TEST_F(HeldStartTest, TheStartFolderIsWatchedOnceItsFilesShow)
+{
+    makeTree();
+    fakes.directoryReader.block(tree.path());
+    const auto started = std::chrono::system_clock::now();
+    program = std::make_unique<Program>(services(), tree.path(), [this] { ++endCount; });
+    program->startUp();
+    waitForHeldReads(1);
+    EXPECT_EQ(fakes.folderWatch.watched, QByteArray());
+    fakes.directoryReader.release();
+    waitForLists();
+    EXPECT_EQ(fakes.folderWatch.watched, tree.path());
+    ASSERT_TRUE(fakes.folderWatch.watchedSince);
+    EXPECT_GE(*fakes.folderWatch.watchedSince, started);
+    EXPECT_LE(*fakes.folderWatch.watchedSince, started + std::chrono::seconds(5));
 }
 
 TEST_F(BackgroundListingUiTest, AReadEndingLateShowsAndANewerReadDropsIt)
 {
     fakes.directoryReader.block("slow");
     openDirectory("slow");
-    waitForHeldReads(2);
+    waitForHeldReads(1);
     fakes.directoryReader.release();
     ASSERT_TRUE(testing::eventually([&] { return names(main().fleCurrent) == (std::vector<QByteArray>{"deep.txt"}); }));
     ASSERT_TRUE(testing::eventually([&] { return main().dirCurrent->count() == main().dirCurrent->currentIndex().row() + 2; }));

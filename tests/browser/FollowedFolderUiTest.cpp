@@ -95,14 +95,14 @@ TEST_F(FollowedFolderUiTest, ABurstOfChangesRereadsAtOnceThenOnceASecond)
     const int before = reads();
     for (int i = 0; i < 20; ++i)
         fakes.folderWatch.change();
-    // Once for the file list, once for the directory list.
-    EXPECT_EQ(reads(), before + 2);
+    // One read for the file list and the directory list.
+    EXPECT_EQ(reads(), before + 1);
     tree.file("last.txt");
     // The last change shows a second later, in one more re-read.
-    ASSERT_TRUE(testing::eventually([&] { return reads() == before + 4; }));
+    ASSERT_TRUE(testing::eventually([&] { return reads() == before + 2; }));
     EXPECT_EQ(rowOf(main().fleCurrent, "last.txt"), 2);
     waitForQuiet();
-    EXPECT_EQ(reads(), before + 4);
+    EXPECT_EQ(reads(), before + 2);
 }
 
 TEST_F(FollowedFolderUiTest, AFolderThatWentIsLookedForAtOnceThenOnceASecondUntilFound)

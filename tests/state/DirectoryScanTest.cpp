@@ -76,6 +76,25 @@ TEST_F(DirectoryScanTest, ListsSubdirectoriesAndLinksToThem)
     EXPECT_EQ(unpacked(listSubdirectories(PosixDirectoryReader(), tree.path(), true)), (Names{".config", "sub", "to-dir"}));
 }
 
+TEST_F(DirectoryScanTest, OneReadListsTheFilesAndTheSubdirectories)
+{
+    struct Case {
+        std::optional<bool> subdirectoriesWithHidden;
+        Names subdirectories;
+    };
+    const Case cases[] = {
+        {std::nullopt, {}},
+        {false, {"sub", "to-dir"}},
+        {true, {".config", "sub", "to-dir"}},
+    };
+    for (const Case &c : cases) {
+        const FolderListing listing = listFolder(PosixDirectoryReader(), tree.path(), FilePatterns(QStringLiteral("*.TXT;to-*")),
+                                                 options(false, false, false, true), c.subdirectoriesWithHidden);
+        EXPECT_EQ(unpacked(listing.files), (Names{"A.txt", "b.txt", "bad\xff.txt", "locked.txt", "to-file", "\xc3\xa9t\xc3\xa9.txt"}));
+        EXPECT_EQ(unpacked(listing.subdirectories), c.subdirectories);
+    }
+}
+
 TEST_F(DirectoryScanTest, UnreadableOrMissingDirectoryIsEmpty)
 {
     EXPECT_TRUE(listFiles(PosixDirectoryReader(), tree.path("missing"), FilePatterns(), AttributeFlags{}).empty());
@@ -110,6 +129,49 @@ TEST(DirectoryScan, AScanNoLongerWantedEndsEarlyWithNoNames)
         EXPECT_TRUE(names.empty());
         EXPECT_EQ(looks, 2);
         EXPECT_LT(reader.visited, 3000);
+    }
+}
+
+// A folder of count regular files, none of them on disk.
+class ManyFilesReader final : public DirectoryReader {
+public:
+    explicit ManyFilesReader(int count) : count_(count) {}
+    void read(const QByteArray &, const Visit &visit) const override
+    {
+        for (int i = 0; i < count_; ++i) {
+            Entry entry("f" + QByteArray::number(i));
+            if (!visit(entry))
+                return;
+        }
+    }
+    bool isDirectory(const QByteArray &) const override { return true; }
+
+private:
+    class Entry final : public DirectoryEntry {
+    public:
+        explicit Entry(QByteArray name) : name_(std::move(name)) {}
+        const char *name() const override { return name_.constData(); }
+        std::optional<FileType> type() override { return FileType::Regular; }
+        std::optional<FileStatus> status() override { return std::nullopt; }
+
+    private:
+        QByteArray name_;
+    };
+    int count_;
+};
+
+TEST(DirectoryScan, AFolderTooLargeToShowAtOnceIsToldOnce)
+{
+    for (const auto &[entries, toldTimes] : {std::pair{32767, 0}, std::pair{32768, 1}, std::pair{100000, 1}}) {
+        for (const bool files : {true, false}) {
+            const ManyFilesReader reader(entries);
+            int told = 0;
+            const auto tooLong = [&told] { ++told; };
+            const size_t listed = files ? listFiles(reader, "/many", FilePatterns(), AttributeFlags{}, {}, tooLong).size()
+                                        : listSubdirectories(reader, "/many", true, {}, tooLong).size();
+            EXPECT_EQ(told, toldTimes) << entries << (files ? " files" : " folders");
+            EXPECT_EQ(listed, files ? size_t(entries) : 0u);
+        }
     }
 }
 

@@ -19,12 +19,15 @@
 #include "platform/linux/PosixFileCalls.h"
 #include "platform/linux/RegularFileReader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
@@ -55,42 +58,6 @@ public:
     std::vector<MessageRequest> shown;
     std::deque<MessageAnswer> answers;
     std::function<void(const MessageRequest &)> onShow;  // sees the screen while the box is up
-};
-
-class FakeShellLauncher final : public ShellLauncher {
-public:
-    int shellLaunch(const QByteArray &path) override
-    {
-        launched.push_back(path);
-        if (results.empty())
-            return result;
-        const int next = results.front();
-        results.pop_front();
-        return next;
-    }
-    QString defaultTextEditor() override { return editor; }
-    std::vector<QByteArray> launched;
-    std::deque<int> results;  // answered in turn, then result
-    int result = ShellResult::Success;
-    QString editor = QStringLiteral("test-editor");
-};
-
-class FakeCommandRunner final : public CommandRunner {
-public:
-    struct Start {
-        ProgramArguments arguments;
-        QByteArray workingDirectory;
-    };
-    std::optional<qint64> start(const ProgramArguments &arguments, const QByteArray &workingDirectory) override
-    {
-        started.push_back({arguments, workingDirectory});
-        if (fail)
-            return std::nullopt;
-        return nextPid++;
-    }
-    std::vector<Start> started;
-    bool fail = false;
-    qint64 nextPid = 1000;
 };
 
 class FakeHelpViewer final : public HelpViewer {
@@ -140,12 +107,19 @@ public:
         }
         state_->changed.notify_all();
     }
-    // Counts the call, then waits while its path is blocked.
+    // Counts the call, then waits while its path is blocked. A call that
+    // would hang the window's thread ends the test program instead of hanging it.
     void pass(const QByteArray &path) const
     {
         std::unique_lock lock(state_->mutex);
         ++state_->seen;
-        state_->changed.wait(lock, [&] { return state_->blocked.isEmpty() || !path.contains(state_->blocked); });
+        const auto free = [&] { return state_->blocked.isEmpty() || !path.contains(state_->blocked); };
+        if (!free() && QCoreApplication::instance()
+            && QThread::currentThread() == QCoreApplication::instance()->thread()) {
+            std::fprintf(stderr, "the window's thread would wait on the hung path %s\n", path.constData());
+            std::abort();
+        }
+        state_->changed.wait(lock, free);
     }
     // Calls begun, waiting or not.
     int seen() const
@@ -216,6 +190,48 @@ public:
 private:
     HangingPaths hanging_;
     std::shared_ptr<std::atomic<int>> unfinished_ = std::make_shared<std::atomic<int>>(0);
+};
+
+class FakeShellLauncher final : public ShellLauncher {
+public:
+    int shellLaunch(const QByteArray &path) override
+    {
+        return calls.pass(path, [&] {
+            launched.push_back(path);
+            if (results.empty())
+                return result;
+            const int next = results.front();
+            results.pop_front();
+            return next;
+        });
+    }
+    QString defaultTextEditor() override { return editor; }
+    std::vector<QByteArray> launched;
+    std::deque<int> results;  // answered in turn, then result
+    int result = ShellResult::Success;
+    QString editor = QStringLiteral("test-editor");
+    HeldCalls calls;  // by the path opened
+};
+
+class FakeCommandRunner final : public CommandRunner {
+public:
+    struct Start {
+        ProgramArguments arguments;
+        QByteArray workingDirectory;
+    };
+    std::optional<qint64> start(const ProgramArguments &arguments, const QByteArray &workingDirectory) override
+    {
+        return calls.pass(arguments.empty() ? QByteArray() : arguments.front(), [&]() -> std::optional<qint64> {
+            started.push_back({arguments, workingDirectory});
+            if (fail)
+                return std::nullopt;
+            return nextPid++;
+        });
+    }
+    std::vector<Start> started;
+    bool fail = false;
+    qint64 nextPid = 1000;
+    HeldCalls calls;  // by the program started
 };
 
 // The system's calls, but for the ones a test makes fail: a call of that
@@ -494,9 +510,10 @@ private:
 // Records the folder watched; a test tells of a change.
 class FakeFolderWatch final : public FolderWatch {
 public:
-    void watch(const QByteArray &path, std::function<void(FolderEvent)> events) override
+    void watch(const QByteArray &path, std::function<void(FolderEvent)> events, Since since = {}) override
     {
         watched = path;
+        watchedSince = since;
         ++watches;
         events_ = std::move(events);
     }
@@ -508,6 +525,7 @@ public:
             events_(event);
     }
     QByteArray watched;
+    Since watchedSince;
     int watches = 0;
 
 private:

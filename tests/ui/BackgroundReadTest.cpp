@@ -1,3 +1,4 @@
+#include "support/Eventually.h"
 #include "support/ReadWaits.h"
 #include "ui/BackgroundRead.h"
 
@@ -61,6 +62,38 @@ TEST(BackgroundRead, AnOlderReadEndingBeforeTheNewerResultIsAppliedIsNeverApplie
     QCoreApplication::processEvents();
     EXPECT_EQ(applied, std::vector<std::string>{"newer"});
     EXPECT_FALSE(reads.pending());
+    BackgroundRead::setWaits(testing::kWaitsForEveryRead);
+}
+
+TEST(BackgroundRead, AReadTooLongToWaitForAndItsFolderAreNotWaitedForThisTurn)
+{
+    // Long enough that a wait for the held reads would outlast them.
+    BackgroundRead::setWaits({std::chrono::seconds(5), std::chrono::seconds(5), false});
+    BackgroundRead first;
+    BackgroundRead second;
+    BackgroundRead elsewhere;
+    std::promise<void> go;
+    std::shared_future<void> goFuture = go.get_future().share();
+    // Each read tells the window not to wait, or not, and then holds until go.
+    const auto heldRead = [goFuture](bool tellsTooLong) {
+        return [goFuture, tellsTooLong](const BackgroundRead::StillWanted &stillWanted) -> BackgroundRead::Apply {
+            if (tellsTooLong)
+                stillWanted.tooLongToWaitFor();
+            const bool went = goFuture.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+            return [went] { EXPECT_TRUE(went) << "the window waited for a read it needed not wait for"; };
+        };
+    };
+    EXPECT_FALSE(first.start("/large", heldRead(true)));
+    EXPECT_FALSE(second.start("/large", heldRead(false)));
+    go.set_value();
+    // Another folder's read is still waited for, and here shown in place.
+    EXPECT_TRUE(elsewhere.start("/small", [](const BackgroundRead::StillWanted &) -> BackgroundRead::Apply {
+        return [] {};
+    }));
+    EXPECT_TRUE(testing::eventually([&] {
+        QCoreApplication::processEvents();
+        return !first.pending() && !second.pending();
+    }));
     BackgroundRead::setWaits(testing::kWaitsForEveryRead);
 }
 

@@ -12,6 +12,20 @@
 namespace pelkora {
 namespace {
 
+// The directory a pick of the volume that holds it leads to, as the user
+// picks it after another.
+QByteArray pickedAgain(DriveList &drives, const QByteArray &volume)
+{
+    QByteArray picked;
+    const auto connection = QObject::connect(&drives, &DriveList::driveChanged,
+                                             [&picked](const QByteArray &directory) { picked = directory; });
+    drives.chooseVolume(drives.findData(QByteArrayLiteral("/")));
+    drives.chooseVolume(drives.findData(volume));
+    EXPECT_TRUE(testing::eventually([&] { return !drives.reading(); }));
+    QObject::disconnect(connection);
+    return picked;
+}
+
 TEST(DriveList, ARemovedCurrentDirectoryFallsBackToItsNearestFolderLeft)
 {
     testing::TempTree tree;
@@ -21,16 +35,17 @@ TEST(DriveList, ARemovedCurrentDirectoryFallsBackToItsNearestFolderLeft)
     volumes.points = {"/", tree.path("volume")};
     testing::FakeDirectoryReader reader;
     DriveList drives(volumes, reader);
+    ASSERT_TRUE(testing::eventually([&] { return !drives.reading(); }));
 
     drives.followPath(tree.path("volume/kept/link/deeper"));
-    EXPECT_EQ(drives.currentDirectory(), tree.path("volume/kept/link/deeper"));
+    EXPECT_EQ(pickedAgain(drives, tree.path("volume")), tree.path("volume/kept/link/deeper"));
     ASSERT_TRUE(QDir(QFile::decodeName(tree.path("volume/kept/gone"))).removeRecursively());
     // The dangling link is no folder either.
-    EXPECT_EQ(drives.currentDirectory(), tree.path("volume/kept"));
+    EXPECT_EQ(pickedAgain(drives, tree.path("volume")), tree.path("volume/kept"));
 
     // Never above the volume's root, even when the root itself has gone.
     ASSERT_TRUE(QDir(QFile::decodeName(tree.path("volume"))).removeRecursively());
-    EXPECT_EQ(drives.currentDirectory(), tree.path("volume"));
+    EXPECT_EQ(pickedAgain(drives, tree.path("volume")), tree.path("volume"));
 }
 
 std::vector<QByteArray> listed(const DriveList &drives)

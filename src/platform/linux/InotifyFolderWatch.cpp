@@ -2,12 +2,15 @@
 
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace pelkora {
@@ -19,6 +22,26 @@ constexpr uint32_t kListingEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_M
                                     | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 // The watch is over: the folder went, moved away from its path, or its mount.
 constexpr uint32_t kEndEvents = IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT | IN_IGNORED;
+
+// A file's times come from a clock that lags the one the caller read by up
+// to a tick of the kernel.
+constexpr auto kFileClockLag = std::chrono::milliseconds(20);
+
+std::chrono::system_clock::time_point timeOf(const struct timespec &time)
+{
+    return std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec)));
+}
+
+// Whether the folder's entries or attributes may have changed since then.
+bool changedSince(const QByteArray &path, std::chrono::system_clock::time_point since)
+{
+    struct stat status {};
+    if (::stat(path.constData(), &status) != 0)
+        return true;
+    return std::max(timeOf(status.st_mtim), timeOf(status.st_ctim)) + kFileClockLag >= since;
+}
 
 } // namespace
 
@@ -36,6 +59,7 @@ struct InotifyFolderWatch::Shared {
     std::mutex mutex;
     QObject *receiver = nullptr;      // cleared when the window side goes
     QByteArray wanted;                // the folder asked for last
+    FolderWatch::Since wantedSince;   // when its listing began, if before
     std::atomic<quint64> generation = 0;  // of the folder asked for last
     std::set<QByteArray> adding;      // folders whose add has not ended
     // The watch of the folder wanted last; events of any other are old.
@@ -60,7 +84,7 @@ InotifyFolderWatch::~InotifyFolderWatch()
     shared_->receiver = nullptr;
 }
 
-void InotifyFolderWatch::watch(const QByteArray &path, std::function<void(FolderEvent)> events)
+void InotifyFolderWatch::watch(const QByteArray &path, std::function<void(FolderEvent)> events, Since since)
 {
     events_ = std::move(events);
     if (shared_->fd < 0)
@@ -68,6 +92,7 @@ void InotifyFolderWatch::watch(const QByteArray &path, std::function<void(Folder
     const std::lock_guard lock(shared_->mutex);
     ++shared_->generation;
     shared_->wanted = path;
+    shared_->wantedSince = since;
     // Removing a watch looks no path up.
     if (const int old = shared_->current.exchange(-1); old >= 0)
         ::inotify_rm_watch(shared_->fd, old);
@@ -76,7 +101,7 @@ void InotifyFolderWatch::watch(const QByteArray &path, std::function<void(Folder
         return;
     std::thread([shared = shared_, path] {
         const int watched = shared->addWatch(shared->fd, path.constData(), kListingEvents);
-        const std::lock_guard threadLock(shared->mutex);
+        std::unique_lock threadLock(shared->mutex);
         shared->adding.erase(path);
         // Another folder asked for meanwhile makes this watch old already.
         if (shared->wanted != path) {
@@ -85,11 +110,18 @@ void InotifyFolderWatch::watch(const QByteArray &path, std::function<void(Folder
             return;
         }
         shared->current = watched;
+        const quint64 generation = shared->generation;
+        const Since listingBegan = shared->wantedSince;
+        threadLock.unlock();
+        std::vector<FolderEvent> told{watched >= 0 ? FolderEvent::Watching : FolderEvent::Ended};
+        if (watched >= 0 && listingBegan && changedSince(path, *listingBegan))
+            told.push_back(FolderEvent::Changed);
+        threadLock.lock();
         if (auto *receiver = static_cast<InotifyFolderWatch *>(shared->receiver)) {
-            const FolderEvent event = watched >= 0 ? FolderEvent::Watching : FolderEvent::Ended;
-            QMetaObject::invokeMethod(
-                receiver, [receiver, generation = shared->generation.load(), event] { receiver->deliver(generation, event); },
-                Qt::QueuedConnection);
+            for (const FolderEvent event : told)
+                QMetaObject::invokeMethod(
+                    receiver, [receiver, generation, event] { receiver->deliver(generation, event); },
+                    Qt::QueuedConnection);
         }
     }).detach();
 }

@@ -22,7 +22,7 @@ public:
     explicit InotifyFolderWatch(AddWatch addWatch = {});
     ~InotifyFolderWatch() override;
 
-    void watch(const QByteArray &path, std::function<void(FolderEvent)> events) override;
+    void watch(const QByteArray &path, std::function<void(FolderEvent)> events, Since since = {}) override;
     // Whether the folder asked for last is watched yet; changes before are not seen.
     bool watching() const;
 

@@ -100,6 +100,28 @@ TEST(InotifyFolderWatch, TellsWhenTheFolderIsWatchedAndWhenItGoes)
     EXPECT_EQ(events, std::vector<FolderEvent>{FolderEvent::Ended});
 }
 
+// A watch set up after a listing began tells a change made between the two,
+// and only then.
+TEST(InotifyFolderWatch, AChangeBeforeALateWatchIsToldOnceWatching)
+{
+    testing::TempTree tree;
+    tree.file("quiet/old.txt");
+    tree.file("busy/old.txt");
+    runEventsFor(100);
+    const auto listingBegan = std::chrono::system_clock::now();
+    tree.file("busy/new.txt");
+    for (const auto &[folder, expected] :
+         {std::pair{"quiet", std::vector<FolderEvent>{FolderEvent::Watching}},
+          std::pair{"busy", std::vector<FolderEvent>{FolderEvent::Watching, FolderEvent::Changed}}}) {
+        InotifyFolderWatch watch;
+        std::vector<FolderEvent> events;
+        watch.watch(tree.path(folder), [&events](FolderEvent event) { events.push_back(event); }, listingBegan);
+        ASSERT_TRUE(testing::eventually([&] { return !events.empty(); })) << folder;
+        runEventsFor(100);
+        EXPECT_EQ(events, expected) << folder;
+    }
+}
+
 TEST(InotifyFolderWatch, AHungAddHoldsUpOnlyItself)
 {
     testing::TempTree tree;
