@@ -54,7 +54,9 @@ struct Pane {
     pelkora::PictureBox picture;
     QPlainTextEdit wrapping;
     QPlainTextEdit scrolling;
-    pelkora::PreviewPane pane{&picture, &wrapping, &scrolling};
+    pelkora::LaterControl<QPlainTextEdit> wrappingPane{&wrapping};
+    pelkora::LaterControl<QPlainTextEdit> scrollingPane{&scrolling};
+    pelkora::PreviewPane pane{&picture, &wrappingPane, &scrollingPane};
 };
 
 void BM_StallReadingInPlace(benchmark::State &state)

@@ -7,7 +7,8 @@
 // server draws nothing there itself). The time to the window's map is shown
 // beside it.
 //
-// Usage: pelkora_startup_bench RUNS PROGRAM REFERENCE
+// Usage: pelkora_startup_bench RUNS PROGRAM REFERENCE [START-FOLDER]
+// REFERENCE runs bare and with --text (a menu bar and a label).
 // Each start has its own fresh HOME and an empty start directory.
 
 #include <xcb/damage.h>
@@ -72,7 +73,7 @@ public:
 
     // Starts the program in startFolder, or in an empty folder when none is
     // given, and waits for its first paint.
-    Timing time(const std::string &program, const char *startFolder)
+    Timing time(const std::string &program, const char *argument, const char *startFolder)
     {
         const std::filesystem::path base = makeTemporaryDirectory();
         std::filesystem::create_directory(base / "home");
@@ -87,7 +88,7 @@ public:
             unsetenv("XDG_RUNTIME_DIR");
             unsetenv("QT_QPA_PLATFORM");
             if (chdir(startFolder ? startFolder : (base / "start").c_str()) == 0)
-                execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
+                execl(program.c_str(), program.c_str(), argument, static_cast<char *>(nullptr));
             _exit(127);
         }
         const std::optional<Timing> timing = waitForPaint(pid, start);
@@ -199,6 +200,7 @@ double median(std::vector<double> values)
 
 struct Series {
     std::string program;
+    const char *argument;  // nullptr for none
     std::vector<double> map;
     std::vector<double> paint;
 };
@@ -214,22 +216,28 @@ int main(int argc, char **argv)
     const char *startFolder = argc == 5 ? argv[4] : nullptr;
     const int runs = std::atoi(argv[1]);
     Display display;
-    // The programs start in a directory of their own.
-    Series series[2] = {{std::filesystem::absolute(argv[2]), {}, {}}, {std::filesystem::absolute(argv[3]), {}, {}}};
+    // The programs start in a directory of their own. The reference runs
+    // twice: bare, and with a menu bar and a label (--text).
+    const std::string reference = std::filesystem::absolute(argv[3]);
+    Series series[3] = {{std::filesystem::absolute(argv[2]), nullptr, {}, {}},
+                        {reference, nullptr, {}, {}},
+                        {reference, "--text", {}, {}}};
     // A first start of each, not counted, fills the file caches.
     for (Series &s : series)
-        display.time(s.program, startFolder);
+        display.time(s.program, s.argument, startFolder);
     for (int run = 0; run < runs; ++run) {
         for (Series &s : series) {
-            const Timing t = display.time(s.program, startFolder);
+            const Timing t = display.time(s.program, s.argument, startFolder);
             s.map.push_back(t.mapMs);
             s.paint.push_back(t.paintMs);
         }
     }
     for (const Series &s : series) {
-        std::printf("%-60s map %7.1f ms  first paint %7.1f ms  (median of %d)\n", s.program.c_str(),
-                    median(s.map), median(s.paint), runs);
+        const std::string name = s.program + (s.argument ? std::string(" ") + s.argument : std::string());
+        std::printf("%-60s map %7.1f ms  first paint %7.1f ms  (median of %d)\n", name.c_str(), median(s.map),
+                    median(s.paint), runs);
     }
-    std::printf("ratio (first paint) %.2f\n", median(series[0].paint) / median(series[1].paint));
+    std::printf("ratio (first paint) %.2f to the bare window, %.2f to the one with text\n",
+                median(series[0].paint) / median(series[1].paint), median(series[0].paint) / median(series[2].paint));
     return 0;
 }

@@ -12,7 +12,8 @@
 int main(int argc, char **argv)
 {
     pelkora::returnLargeFreedBlocks();
-    const auto start = pelkora::commandLineStart(argc, argv);
+    const pelkora::Translations translations;
+    const auto start = pelkora::commandLineStart(argc, argv, translations);
     if (const int *status = std::get_if<int>(&start))
         return *status;
     const pelkora::StartPlace &place = std::get<pelkora::StartPlace>(start);
@@ -25,7 +26,7 @@ int main(int argc, char **argv)
     pelkora::chooseQtPlatformFromEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pelkora"));
-    pelkora::installTranslations(app);
+    translations.install();
 
     pelkora::LinuxServices platform;
     const pelkora::Services services = platform.services();

@@ -2,7 +2,6 @@
 
 #include "app/AboutBox.h"
 #include "app/MainWindow.h"
-#include "app/ProgramIcon.h"
 #include "ui/HelpTopic.h"
 
 #include <QAction>
@@ -11,12 +10,12 @@
 
 namespace pelkora {
 
-HelpAndAbout::HelpAndAbout(MainWindow &main, ProgramState &state, HelpViewer &help)
+HelpAndAbout::HelpAndAbout(MainWindow &main, ProgramState &state, HelpViewer &help, const QIcon &windowIcon)
     : main_(main), state_(state), help_(help)
 {
     MainWindow &m = main_;
-    // Every window of the program carries the rocket, the help window too.
-    QApplication::setWindowIcon(programIcon());
+    // The help window too.
+    QApplication::setWindowIcon(windowIcon);
     // F1 on the main window opens Contents; each dialog's F1 is its Help button.
     m.mnuContents->setShortcut(QKeySequence(Qt::Key_F1));
     connect(m.mnuContents, &QAction::triggered, this, [this] { showHelpTopic(state_, help_, HelpTopic::Contents); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QObject>
 
 namespace pelkora {
@@ -13,7 +14,8 @@ struct ProgramState;
 class HelpAndAbout final : public QObject {
     Q_OBJECT
 public:
-    HelpAndAbout(MainWindow &main, ProgramState &state, HelpViewer &help);
+    // Every window of the program carries windowIcon.
+    HelpAndAbout(MainWindow &main, ProgramState &state, HelpViewer &help, const QIcon &windowIcon);
 
 private:
     MainWindow &main_;

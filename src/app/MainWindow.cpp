@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <tuple>
+
 namespace pelkora {
 namespace {
 
@@ -121,10 +123,24 @@ void MainWindow::createPreview(QWidget *client)
     picDisplay = namedControl<PictureBox>("picDisplay", client);
     placeInTwips(picDisplay, 6300, 120, 4695, 4575);
     picDisplay->setAccessibleName(tr("Picture Preview"));
-    txtDisplay2 = previewTextPane("txtDisplay2", client, true);
-    txtDisplay3 = previewTextPane("txtDisplay3", client, false);
-    for (QPlainTextEdit *pane : {txtDisplay2, txtDisplay3})
-        pane->setAccessibleName(tr("File Preview"));
+}
+
+// Made after the window is shown, the panes take the place in the Tab order
+// that they would have had made with the window: after the stored programs.
+void MainWindow::createTextPanes()
+{
+    QWidget *client = centralWidget();
+    QWidget *before = picDisplay;
+    while (before->focusPolicy() == Qt::NoFocus && before != this)
+        before = before->previousInFocusChain();
+    for (auto [pane, name, wrap] : {std::tuple{&txtDisplay2, "txtDisplay2", true},
+                                    std::tuple{&txtDisplay3, "txtDisplay3", false}}) {
+        QPlainTextEdit *made = previewTextPane(name, client, wrap);
+        made->setAccessibleName(tr("File Preview"));
+        setTabOrder(before, made);
+        pane->made(made);
+        before = made;
+    }
 }
 
 void MainWindow::createOptionFrames(QWidget *client)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/LaterControl.h"
+
 #include <QMainWindow>
 
 #include <array>
@@ -51,8 +53,9 @@ public:
     QPushButton *cmdEdit = nullptr;
     QPushButton *cmdClear = nullptr;
     PictureBox *picDisplay = nullptr;
-    QPlainTextEdit *txtDisplay2 = nullptr;
-    QPlainTextEdit *txtDisplay3 = nullptr;
+    // Hidden until a file is previewed: made then, both at once.
+    LaterControl<QPlainTextEdit> txtDisplay2{[this] { createTextPanes(); }};
+    LaterControl<QPlainTextEdit> txtDisplay3{[this] { createTextPanes(); }};
     QGroupBox *fraOptions = nullptr;
     QCheckBox *chkHighBitFilter = nullptr;
     QCheckBox *chkDeletions = nullptr;
@@ -106,6 +109,7 @@ protected:
 private:
     void createBrowser(QWidget *client, Volumes &volumes, const DirectoryReader &reader);
     void createPreview(QWidget *client);
+    void createTextPanes();
     void createOptionFrames(QWidget *client);
     void createButtonsAndLines(QWidget *client);
     void createMenus();

@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "app/OptionBindings.h"
 #include "app/OptionMirroring.h"
+#include "app/ProgramIcon.h"
 #include "app/ScreenLayouts.h"
 #include "app/WindowOptions.h"
 #include "browser/Browser.h"
@@ -38,6 +39,7 @@ Program::Program(Services services, QByteArray startDirectory, std::function<voi
                  QByteArray startChoice)
     : services_(services), startDirectory_(std::move(startDirectory)), startChoice_(std::move(startChoice)),
       endProgram_(std::move(endProgram)), commands_(std::make_unique<CommandQueue>()),
+      iconRead_(std::make_unique<ProgramIconRead>()),
       main_(std::make_unique<MainWindow>(services.volumes, services.directoryReader))
 {
 }
@@ -58,7 +60,7 @@ void Program::startUp()
     MainWindow &m = *main_;
     browser_ = std::make_unique<Browser>(
         BrowserControls{m.drvCurrent, m.dirCurrent, m.fleCurrent, m.fleMultipleCurrent, m.pnlPath,
-                        {m.picDisplay, m.txtDisplay2, m.txtDisplay3},
+                        {m.picDisplay, &m.txtDisplay2, &m.txtDisplay3},
                         [&m] { return m.mnuQuarter->isChecked(); }},
         state_, *options_, services_.fileReader, services_.folderWatch);
     browser_->start(startDirectory_);
@@ -66,7 +68,8 @@ void Program::startUp()
     createPreferencesDialog();
     titleClock_ = std::make_unique<TitleClock>(TitleClock::Parts{*preferences_, *main_, state_, services_.clock});
     layouts_ = std::make_unique<ScreenLayouts>(*main_, *browser_);
-    helpAndAbout_ = std::make_unique<HelpAndAbout>(*main_, state_, services_.help);
+    helpAndAbout_ = std::make_unique<HelpAndAbout>(*main_, state_, services_.help, iconRead_->icon());
+    iconRead_.reset();
     launcher_ = std::make_unique<Launcher>(Launcher::Parts{
         .mainWindow = main_.get(),
         .dirCurrent = main_->dirCurrent,

@@ -29,6 +29,7 @@ class LaterStarts;
 class SessionChannel;
 class MainWindow;
 class PreferencesWindow;
+class ProgramIconRead;
 class WindowOptions;
 
 // The running program: its two lasting windows, the shared values and the
@@ -76,6 +77,8 @@ private:
     ProgramState state_;
     // The order of the commands, and their disk steps off the window's thread.
     std::unique_ptr<CommandQueue> commands_;
+    // Decoded while the main window is built.
+    std::unique_ptr<ProgramIconRead> iconRead_;
     std::unique_ptr<MainWindow> main_;
     PreferencesWindow *preferences_ = nullptr;  // a child of the main window, which owns it
     std::unique_ptr<WindowOptions> options_;

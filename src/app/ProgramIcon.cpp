@@ -1,5 +1,7 @@
 #include "app/ProgramIcon.h"
 
+#include <QPixmap>
+
 // The icon lives in the static library; nothing else would pull its resource
 // into the program.
 static void loadIconResource()
@@ -8,14 +10,42 @@ static void loadIconResource()
 }
 
 namespace pelkora {
+namespace {
+
+// QImage, unlike QPixmap, may be made on any thread.
+std::vector<QImage> iconPictures()
+{
+    std::vector<QImage> pictures;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        pictures.emplace_back(QStringLiteral(":/icons/pelkora-%1.png").arg(size));
+    return pictures;
+}
+
+QIcon iconOf(const std::vector<QImage> &pictures)
+{
+    QIcon icon;
+    for (const QImage &picture : pictures)
+        icon.addPixmap(QPixmap::fromImage(picture));
+    return icon;
+}
+
+} // namespace
 
 QIcon programIcon()
 {
     loadIconResource();
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/pelkora-%1.png").arg(size), QSize(size, size));
-    return icon;
+    return iconOf(iconPictures());
+}
+
+ProgramIconRead::ProgramIconRead()
+{
+    loadIconResource();
+    pictures_ = std::async(std::launch::async, iconPictures);
+}
+
+QIcon ProgramIconRead::icon()
+{
+    return iconOf(pictures_.get());
 }
 
 } // namespace pelkora

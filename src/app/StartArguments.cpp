@@ -78,11 +78,11 @@ std::variant<int, StartPlace> startPlaceOrExit(const QList<QByteArray> &argument
     return StartPlace{parentPath(path), path.mid(slash + 1)};
 }
 
-std::variant<int, StartPlace> commandLineStart(int argc, char **argv)
+std::variant<int, StartPlace> commandLineStart(int argc, char **argv, const Translations &translations)
 {
     // Translations need an application object; this one needs no display.
     QCoreApplication commandLine(argc, argv);
-    installTranslations(commandLine);
+    translations.install();
     QList<QByteArray> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(argv[i]);

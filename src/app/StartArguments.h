@@ -9,6 +9,8 @@
 
 namespace pelkora {
 
+class Translations;
+
 // What the command line asks for: `pelkora [FOLDER | FILE]`, or one of the
 // usual --help and --version.
 struct StartArguments {
@@ -42,9 +44,9 @@ std::variant<int, StartPlace> startPlaceOrExit(const QList<QByteArray> &argument
                                                const QByteArray &workingDirectory, std::FILE *out, std::FILE *err);
 
 // The whole command-line step of main(), before any window: the texts in
-// the user's language, then startPlaceOrExit, then one clear line and
-// CannotOpen when no display answers.
-std::variant<int, StartPlace> commandLineStart(int argc, char **argv);
+// the user's language (translations, read before), then startPlaceOrExit,
+// then one clear line and CannotOpen when no display answers.
+std::variant<int, StartPlace> commandLineStart(int argc, char **argv, const Translations &translations);
 
 QString usageText();
 // "Pelkora" and the project's version.

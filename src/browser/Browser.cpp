@@ -132,8 +132,8 @@ void Browser::showSelectedFile(FileListView *list)
         list == controls_.fleMultipleCurrent ? QStringLiteral("Multiple") : QStringLiteral("Single");
     state_.currentFilePath = joinPath(list->directory(), list->currentItemName());
     controls_.pnlPath->setCaption(displayPath(state_.currentFilePath));
-    pane.txtDisplay3->setPlainText(QString());
-    pane.txtDisplay2->setPlainText(QString());
+    clearIfMade(pane.txtDisplay3);
+    clearIfMade(pane.txtDisplay2);
     viewer_.cancel();
 
     // The rule looks at the path's last three characters, case-sensitively.
@@ -170,7 +170,7 @@ void Browser::switchFileList()
         showSelectedFile(shown);
         if (multiple) {
             viewer_.cancel();
-            (state_.wordWrapOff ? controls_.preview.txtDisplay3 : controls_.preview.txtDisplay2)->setPlainText(QString());
+            clearIfMade(state_.wordWrapOff ? controls_.preview.txtDisplay3 : controls_.preview.txtDisplay2);
         }
     });
 }

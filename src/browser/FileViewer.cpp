@@ -56,7 +56,20 @@ QImage readPicture(FileReader &reader, const QByteArray &path, const BackgroundR
     return turn ? decodePicture(bytes, formatOf(path)) : QImage();
 }
 
+// A pane not made yet is hidden already.
+void hideIfMade(const LaterControl<QPlainTextEdit> *pane)
+{
+    if (QPlainTextEdit *made = pane->ifMade())
+        made->hide();
+}
+
 } // namespace
+
+void clearIfMade(const LaterControl<QPlainTextEdit> *pane)
+{
+    if (QPlainTextEdit *made = pane->ifMade())
+        made->setPlainText(QString());
+}
 
 QString previewDisplayText(const QByteArray &gathered)
 {
@@ -76,9 +89,8 @@ void FileViewer::showText(const QByteArray &path, bool wordWrapOff, bool highBit
     pane_.picDisplay->hide();
     // Hidden, a picture is never shown again: the next one replaces it.
     pane_.picDisplay->setPicture({});
-    QPlainTextEdit *inUse = wordWrapOff ? pane_.txtDisplay3 : pane_.txtDisplay2;
-    QPlainTextEdit *other = wordWrapOff ? pane_.txtDisplay2 : pane_.txtDisplay3;
-    other->hide();
+    QPlainTextEdit *inUse = (wordWrapOff ? pane_.txtDisplay3 : pane_.txtDisplay2)->get();
+    hideIfMade(wordWrapOff ? pane_.txtDisplay2 : pane_.txtDisplay3);
     inUse->show();
 
     const bool shown = background_.start(
@@ -95,8 +107,8 @@ void FileViewer::showText(const QByteArray &path, bool wordWrapOff, bool highBit
 
 void FileViewer::showPicture(const QByteArray &path)
 {
-    pane_.txtDisplay3->hide();
-    pane_.txtDisplay2->hide();
+    hideIfMade(pane_.txtDisplay3);
+    hideIfMade(pane_.txtDisplay2);
     pane_.picDisplay->show();
     PictureBox *box = pane_.picDisplay;
     const bool shown = background_.start(parentPath(path), [&reader = reader_, path, box](const BackgroundRead::StillWanted &stillWanted) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/BackgroundRead.h"
+#include "ui/LaterControl.h"
 
 #include <QByteArray>
 
@@ -14,8 +15,8 @@ class PictureBox;
 // The preview pane: one place, at most one of the three visible.
 struct PreviewPane {
     PictureBox *picDisplay = nullptr;
-    QPlainTextEdit *txtDisplay2 = nullptr;  // wraps, no scroll bars
-    QPlainTextEdit *txtDisplay3 = nullptr;  // both scroll bars, no wrapping
+    LaterControl<QPlainTextEdit> *txtDisplay2 = nullptr;  // wraps, no scroll bars
+    LaterControl<QPlainTextEdit> *txtDisplay3 = nullptr;  // both scroll bars, no wrapping
 };
 
 // Shows files in the preview pane. The file is read in the background; a
@@ -42,6 +43,9 @@ private:
     FileReader &reader_;
     BackgroundRead background_;
 };
+
+// Empties a text pane; one not made yet is empty already.
+void clearIfMade(const LaterControl<QPlainTextEdit> *pane);
 
 // The text a pane shows for gathered preview bytes: UTF-8 when the bytes
 // are valid UTF-8, else Windows-1252.

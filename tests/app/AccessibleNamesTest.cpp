@@ -59,6 +59,7 @@ class AccessibleNamesTest : public testing::ProgramFixture {};
 
 TEST_F(AccessibleNamesTest, TheMainWindowsControls)
 {
+    main().txtDisplay2.get();  // the text panes are made when first used
     expectSpoken(main(), {
         {"drvCurrent", "Drives", ComboBox},
         {"dirCurrent", "Directories", List},

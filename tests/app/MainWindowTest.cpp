@@ -10,6 +10,8 @@
 #include "ui/PictureBox.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -41,6 +43,7 @@ struct Place {
 
 TEST_F(MainWindowTest, ControlsSitAtTheirPlaces)
 {
+    window.txtDisplay2.get();  // the text panes are made when first used
     const Place places[] = {
         {"drvCurrent", 80, 120, 3315, 315},      {"dirCurrent", 80, 600, 3315, 2505},
         {"fleCurrent", 3540, 120, 2490, 2985},   {"fleMultipleCurrent", 3540, 120, 2490, 2985},
@@ -121,6 +124,39 @@ TEST_F(MainWindowTest, LookAndWindowFrame)
     EXPECT_FALSE(window.txtDisplay2->isVisibleTo(&window));
     EXPECT_FALSE(window.txtDisplay3->isVisibleTo(&window));
     EXPECT_TRUE(window.picDisplay->isVisibleTo(&window));
+}
+
+// The text panes are made once a preview needs them, the same as they would
+// have been with the window.
+TEST_F(MainWindowTest, TextPanesMadeWhenFirstUsed)
+{
+    window.show();
+    EXPECT_EQ(window.findChild<QPlainTextEdit *>(), nullptr);
+    EXPECT_EQ(window.txtDisplay3.ifMade(), nullptr);
+
+    QPlainTextEdit *scrolling = window.txtDisplay3.get();
+    QPlainTextEdit *wrapping = window.txtDisplay2.ifMade();
+    ASSERT_NE(wrapping, nullptr);
+    for (QPlainTextEdit *pane : {wrapping, scrolling}) {
+        SCOPED_TRACE(pane->objectName().toStdString());
+        EXPECT_EQ(pane->parentWidget(), window.centralWidget());
+        EXPECT_FALSE(pane->isVisibleTo(&window));
+        EXPECT_TRUE(pane->isReadOnly());
+        EXPECT_TRUE(QFontInfo(pane->font()).fixedPitch());
+        EXPECT_EQ(pane->font().pointSize(), 9);
+        EXPECT_FALSE(pane->font().bold());
+    }
+    EXPECT_EQ(wrapping->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(wrapping->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(scrolling->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(scrolling->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+    // Tab goes from the stored programs through the panes to the options.
+    std::vector<QWidget *> tabbed;
+    for (QWidget *w = window.lstSelection->nextInFocusChain(); tabbed.size() < 3; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            tabbed.push_back(w);
+    EXPECT_EQ(tabbed, (std::vector<QWidget *>{wrapping, scrolling, window.chkHighBitFilter}));
 }
 
 TEST_F(MainWindowTest, MenusInOrderWithCaptionsAndMarks)

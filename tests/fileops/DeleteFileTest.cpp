@@ -193,7 +193,7 @@ TEST_F(DeleteFileTest, DeleteKeyWithAnyShiftStateFromAnyControl)
 {
     main().chkDeletions->setChecked(false);
     const std::pair<QWidget *, Qt::KeyboardModifiers> presses[] = {
-        {main().txtDisplay3, Qt::NoModifier},
+        {main().txtDisplay3.get(), Qt::NoModifier},
         {main().lstSelection, Qt::ShiftModifier},
         {single(), Qt::ControlModifier | Qt::AltModifier},
     };
@@ -209,7 +209,7 @@ TEST_F(DeleteFileTest, DeleteKeyWithAnyShiftStateFromAnyControl)
     EXPECT_EQ(names(single()), (std::vector<QByteArray>{"d.txt"}));
     // Other keys delete nothing.
     clickFile("d.txt");
-    QTest::keyClick(main().txtDisplay3, Qt::Key_Backspace);
+    QTest::keyClick(main().txtDisplay3.get(), Qt::Key_Backspace);
     EXPECT_TRUE(exists(tree.path("d.txt")));
 }
 

@@ -73,9 +73,13 @@ void prepareDesktop()
     writeFile(rootPath("data/applications/pelkora-test-open.desktop"),
               "[Desktop Entry]\nType=Application\nName=Pelkora test opener\nExec=" + rootPath("bin/recorder")
                   + " %f\nMimeType=application/x-pelkora-test;inode/directory;\n");
+    writeFile(rootPath("data/applications/pelkora-test-edit.desktop"),
+              "[Desktop Entry]\nType=Application\nName=Pelkora test editor\nExec=" + rootPath("bin/recorder")
+                  + " --edit %F\nMimeType=text/plain;\n");
     writeFile(rootPath("config/mimeapps.list"), "[Default Applications]\n"
                                                 "application/x-pelkora-test=pelkora-test-open.desktop\n"
-                                                "inode/directory=pelkora-test-open.desktop\n");
+                                                "inode/directory=pelkora-test-open.desktop\n"
+                                                "text/plain=pelkora-test-edit.desktop\n");
 }
 
 // The directory and arguments of the one recorded run, waiting for it.
@@ -133,6 +137,15 @@ TEST_F(LaunchSeamsTest, DocumentsAndFoldersOpenInTheDefaultApplicationStartedInT
     QDir().mkpath(QFile::decodeName(path("inner")));
     EXPECT_EQ(shell.shellLaunch(path("inner")), ShellResult::Success);
     EXPECT_EQ(recordedRun(), (std::vector<QByteArray>{"/", path("inner")}));
+}
+
+// The first answer is the one looked for since the construction; a later
+// one is looked for again.
+TEST_F(LaunchSeamsTest, TheDefaultTextEditorIsTheDesktopsEditorOfPlainText)
+{
+    const QString editor = QStringLiteral("\"%1\" \"--edit\"").arg(QString::fromUtf8(rootPath("bin/recorder")));
+    EXPECT_EQ(shell.defaultTextEditor(), editor);
+    EXPECT_EQ(shell.defaultTextEditor(), editor);
 }
 
 TEST_F(LaunchSeamsTest, FailuresGiveTheShellsResults)

@@ -89,9 +89,7 @@ QString desktopTextEditor()
     return QString::fromUtf8(command ? *command : arguments[0]);
 }
 
-} // namespace
-
-QString GioShellLauncher::defaultTextEditor()
+QString lookUpDefaultTextEditor()
 {
     const QString desktop = desktopTextEditor();
     if (!desktop.isEmpty())
@@ -104,7 +102,20 @@ QString GioShellLauncher::defaultTextEditor()
     return QStringLiteral("gedit");
 }
 
-GioShellLauncher::GioShellLauncher(CommandRunner &runner) : runner_(runner) {}
+} // namespace
+
+// GIO's look-ups may run on any thread.
+GioShellLauncher::GioShellLauncher(CommandRunner &runner)
+    : runner_(runner), firstEditor_(std::async(std::launch::async, lookUpDefaultTextEditor))
+{
+}
+
+QString GioShellLauncher::defaultTextEditor()
+{
+    if (firstEditor_.valid())
+        return firstEditor_.get();
+    return lookUpDefaultTextEditor();
+}
 
 int GioShellLauncher::shellLaunch(const QByteArray &path)
 {

@@ -2,6 +2,10 @@
 
 #include "platform/ShellLauncher.h"
 
+#include <QString>
+
+#include <future>
+
 namespace pelkora {
 
 class CommandRunner;
@@ -14,11 +18,13 @@ public:
     int shellLaunch(const QByteArray &path) override;
     // The whole command of the default application for text/plain, without
     // its field codes, when it needs no terminal; else the first of a few
-    // common graphical editors found on PATH.
+    // common graphical editors found on PATH. The first answer is looked
+    // for from construction on, on a thread of its own.
     QString defaultTextEditor() override;
 
 private:
     CommandRunner &runner_;
+    std::future<QString> firstEditor_;
 };
 
 } // namespace pelkora

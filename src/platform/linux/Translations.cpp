@@ -6,19 +6,18 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <utility>
+
 namespace pelkora {
 namespace {
 
 // Where the build embeds the program's compiled translations.
 const QString kTranslationFolder = QStringLiteral(":/i18n");
 
-void install(QCoreApplication &application, const QString &file, const QString &folder)
+std::unique_ptr<QTranslator> loaded(const QString &file, const QString &folder)
 {
-    auto *translator = new QTranslator(&application);
-    if (translator->load(file, folder))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+    auto translator = std::make_unique<QTranslator>();
+    return translator->load(file, folder) ? std::move(translator) : nullptr;
 }
 
 } // namespace
@@ -35,7 +34,7 @@ QString translationLanguage(const QStringList &uiLanguages, const QStringList &t
     return {};
 }
 
-void installTranslations(QCoreApplication &application)
+Translations::Translations()
 {
     QStringList translated;
     for (const QString &file : QDir(kTranslationFolder).entryList({QStringLiteral("pelkora_*.qm")}))
@@ -43,8 +42,20 @@ void installTranslations(QCoreApplication &application)
     const QString language = translationLanguage(QLocale::system().uiLanguages(), translated);
     if (language.isEmpty())
         return;
-    install(application, QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    install(application, QStringLiteral("pelkora_") + language, kTranslationFolder);
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const auto &[prefix, folder] : {std::pair{QStringLiteral("qtbase_"), qtFolder},
+                                         std::pair{QStringLiteral("pelkora_"), kTranslationFolder}}) {
+        if (std::unique_ptr<QTranslator> translator = loaded(prefix + language, folder))
+            translators_.push_back(std::move(translator));
+    }
+}
+
+Translations::~Translations() = default;
+
+void Translations::install() const
+{
+    for (const std::unique_ptr<QTranslator> &translator : translators_)
+        QCoreApplication::installTranslator(translator.get());
 }
 
 } // namespace pelkora

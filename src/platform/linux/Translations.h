@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-class QCoreApplication;
+#include <memory>
+#include <vector>
+
+class QTranslator;
 
 namespace pelkora {
 
@@ -13,9 +16,22 @@ namespace pelkora {
 // English one or "C" comes first, since the program's own texts are English.
 QString translationLanguage(const QStringList &uiLanguages, const QStringList &translated);
 
-// Installs the program's translation for the user's language (LANGUAGE, then
-// LC_ALL, LC_MESSAGES and LANG, as Qt reads them) and Qt's own in the same
-// language for the standard buttons; nothing when the user reads English.
-void installTranslations(QCoreApplication &application);
+// The program's translation for the user's language (LANGUAGE, then LC_ALL,
+// LC_MESSAGES and LANG, as Qt reads them) and Qt's own in the same language
+// for the standard buttons; none when the user reads English. Read once, and
+// installed in each application object the program makes in turn.
+class Translations {
+public:
+    Translations();
+    ~Translations();
+    Translations(const Translations &) = delete;
+    Translations &operator=(const Translations &) = delete;
+
+    // Into the application object that exists now.
+    void install() const;
+
+private:
+    std::vector<std::unique_ptr<QTranslator>> translators_;
+};
 
 } // namespace pelkora
