@@ -1,11 +1,11 @@
 #include "BenchFiles.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <map>
 #include <memory>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,6 +48,27 @@ const QByteArray &emptyFilesFolder(int files)
         entry.second = folder;
     }
     return entry.second;
+}
+
+int readNamesOnly(const QByteArray &path)
+{
+    DIR *dir = ::opendir(path.constData());
+    int count = 0;
+    while (dir && ::readdir(dir))
+        ++count;
+    if (dir)
+        ::closedir(dir);
+    return count;
+}
+
+ScratchSettings::ScratchSettings()
+{
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_.path()));
+}
+
+ScratchSettings::~ScratchSettings()
+{
+    qunsetenv("XDG_CONFIG_HOME");
 }
 
 } // namespace pelkora::bench

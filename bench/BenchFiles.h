@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QTemporaryDir>
 
 namespace pelkora::bench {
 
@@ -14,5 +15,22 @@ QByteArray gibFile(const char *name, bool lines);
 // holds nothing else, so a program started there sees it as its one
 // subfolder and lists no files.
 const QByteArray &emptyFilesFolder(int files);
+
+// Reads the folder's names and nothing else, as the floor every listing is
+// measured against; gives how many there were.
+int readNamesOnly(const QByteArray &path);
+
+// While it lives, the program's settings go to a scratch folder of their
+// own, not the user's.
+class ScratchSettings {
+public:
+    ScratchSettings();
+    ~ScratchSettings();
+    ScratchSettings(const ScratchSettings &) = delete;
+    ScratchSettings &operator=(const ScratchSettings &) = delete;
+
+private:
+    QTemporaryDir folder_;
+};
 
 } // namespace pelkora::bench

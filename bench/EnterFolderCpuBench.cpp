@@ -9,12 +9,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <atomic>
 
-#include <dirent.h>
 #include <time.h>
 
 // What entering a folder of files from the directory list costs the whole
@@ -50,12 +47,7 @@ double processCpuSeconds()
 double bareReaddirCpuSeconds(const QByteArray &path)
 {
     const double before = processCpuSeconds();
-    DIR *dir = ::opendir(path.constData());
-    int count = 0;
-    while (::readdir(dir))
-        ++count;
-    ::closedir(dir);
-    benchmark::DoNotOptimize(count);
+    benchmark::DoNotOptimize(pelkora::bench::readNamesOnly(path));
     return processCpuSeconds() - before;
 }
 
@@ -70,9 +62,7 @@ void BM_EnterFolderReadsAndCpu(benchmark::State &state)
     const int files = int(state.range(0));
     const QByteArray &folder = pelkora::bench::emptyFilesFolder(files);
     const QByteArray parent = folder.left(folder.lastIndexOf('/'));
-    // The program's settings go to a scratch folder, not the user's.
-    const QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    const pelkora::bench::ScratchSettings settings;
 
     pelkora::LinuxServices platform;
     const pelkora::Services real = platform.services();
@@ -107,7 +97,6 @@ void BM_EnterFolderReadsAndCpu(benchmark::State &state)
     state.counters["reads_of_folder"] = double(reader.reads) / iterations;
     state.counters["cpu_ms"] = cpu * 1000 / iterations;
     state.counters["cpu_to_bare_readdir"] = cpu / bare;
-    qunsetenv("XDG_CONFIG_HOME");
 }
 BENCHMARK(BM_EnterFolderReadsAndCpu)->Arg(1000000)->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -8,8 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -27,9 +25,7 @@ void BM_StallEnteringFolder(benchmark::State &state)
     const int files = int(state.range(0));
     const QByteArray &folder = pelkora::bench::emptyFilesFolder(files);
     const QByteArray parent = folder.left(folder.lastIndexOf('/'));
-    // The program's settings go to a scratch folder, not the user's.
-    const QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    const pelkora::bench::ScratchSettings settings;
 
     pelkora::LinuxServices platform;
     pelkora::Program program(platform.services(), parent, [] {});
@@ -50,7 +46,6 @@ void BM_StallEnteringFolder(benchmark::State &state)
             pelkora::bench::longestStall([&] { main.dirCurrent->setPath(parent); },
                                          [&] { return main.fleCurrent->count() == 0; });
         });
-    qunsetenv("XDG_CONFIG_HOME");
 }
 BENCHMARK(BM_StallEnteringFolder)->Arg(1000000)->Iterations(5)->Unit(benchmark::kMillisecond);
 

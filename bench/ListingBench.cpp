@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <dirent.h>
 #include <malloc.h>
 
 namespace {
@@ -41,14 +40,8 @@ size_t heapHeld()
 void BM_BareReaddir(benchmark::State &state)
 {
     const QByteArray &path = pelkora::bench::emptyFilesFolder(int(state.range(0)));
-    for (auto _ : state) {
-        DIR *dir = ::opendir(path.constData());
-        int count = 0;
-        while (::readdir(dir))
-            ++count;
-        ::closedir(dir);
-        benchmark::DoNotOptimize(count);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pelkora::bench::readNamesOnly(path));
 }
 BENCHMARK(BM_BareReaddir)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 

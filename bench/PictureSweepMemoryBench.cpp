@@ -1,3 +1,4 @@
+#include "PreviewPanes.h"
 #include "browser/FileViewer.h"
 #include "platform/linux/RegularFileReader.h"
 #include "ui/PictureBox.h"
@@ -120,13 +121,11 @@ void BM_PictureSweepMemory(benchmark::State &state)
         return path;
     }();
 
-    pelkora::PictureBox picture;
-    QPlainTextEdit wrapping;
-    QPlainTextEdit scrolling;
-    picture.resize(800, 600);
-    picture.show();
+    pelkora::bench::PreviewPanes panes;
+    panes.picture.resize(800, 600);
+    panes.picture.show();
     pelkora::RegularFileReader reader;
-    pelkora::FileViewer viewer({&picture, &wrapping, &scrolling}, reader);
+    pelkora::FileViewer viewer(panes.pane, reader);
 
     double peak = 0;
     double start = 0;

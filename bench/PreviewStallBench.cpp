@@ -1,5 +1,6 @@
 #include "BenchFiles.h"
 #include "EventLoopStall.h"
+#include "PreviewPanes.h"
 #include "browser/FileViewer.h"
 #include "browser/PreviewText.h"
 #include "picture/PictureDecoder.h"
@@ -50,14 +51,7 @@ private:
     pelkora::RegularFileReader real_;
 };
 
-struct Pane {
-    pelkora::PictureBox picture;
-    QPlainTextEdit wrapping;
-    QPlainTextEdit scrolling;
-    pelkora::LaterControl<QPlainTextEdit> wrappingPane{&wrapping};
-    pelkora::LaterControl<QPlainTextEdit> scrollingPane{&scrolling};
-    pelkora::PreviewPane pane{&picture, &wrappingPane, &scrollingPane};
-};
+using Pane = pelkora::bench::PreviewPanes;
 
 void BM_StallReadingInPlace(benchmark::State &state)
 {
