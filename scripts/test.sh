@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
 
-bash scripts/build.sh build
+# The benchmarks are built too, so they keep compiling as the code moves.
+bash scripts/build.sh build -DPELKORA_BUILD_BENCH=ON
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 PELKORA_FUZZ_SECONDS=60 bash fuzz/run-fuzz.sh
