@@ -2,6 +2,8 @@
 
 #include "app/AboutBox.h"
 #include "app/MainWindow.h"
+#include "app/ProgramIcon.h"
+#include "ui/FirstPaint.h"
 #include "ui/HelpTopic.h"
 
 #include <QAction>
@@ -10,12 +12,13 @@
 
 namespace pelkora {
 
-HelpAndAbout::HelpAndAbout(MainWindow &main, ProgramState &state, HelpViewer &help, const QIcon &windowIcon)
+HelpAndAbout::HelpAndAbout(MainWindow &main, ProgramState &state, HelpViewer &help, const ProgramIcons &icons)
     : main_(main), state_(state), help_(help)
 {
     MainWindow &m = main_;
     // The help window too.
-    QApplication::setWindowIcon(windowIcon);
+    QApplication::setWindowIcon(icons.beforeFirstPaint);
+    afterFirstPaint(m, [full = icons.full] { QApplication::setWindowIcon(full); });
     // F1 on the main window opens Contents; each dialog's F1 is its Help button.
     m.mnuContents->setShortcut(QKeySequence(Qt::Key_F1));
     connect(m.mnuContents, &QAction::triggered, this, [this] { showHelpTopic(state_, help_, HelpTopic::Contents); });

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QIcon>
 #include <QObject>
 
 namespace pelkora {
 
 class HelpViewer;
 class MainWindow;
+struct ProgramIcons;
 struct ProgramState;
 
 // The main window's Help menu and Help button, the About box, and the
@@ -14,8 +14,9 @@ struct ProgramState;
 class HelpAndAbout final : public QObject {
     Q_OBJECT
 public:
-    // Every window of the program carries windowIcon.
-    HelpAndAbout(MainWindow &main, ProgramState &state, HelpViewer &help, const QIcon &windowIcon);
+    // Every window of the program carries the program's icon, whole once
+    // the main window has first painted.
+    HelpAndAbout(MainWindow &main, ProgramState &state, HelpViewer &help, const ProgramIcons &icons);
 
 private:
     MainWindow &main_;

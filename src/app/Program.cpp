@@ -68,7 +68,7 @@ void Program::startUp()
     createPreferencesDialog();
     titleClock_ = std::make_unique<TitleClock>(TitleClock::Parts{*preferences_, *main_, state_, services_.clock});
     layouts_ = std::make_unique<ScreenLayouts>(*main_, *browser_);
-    helpAndAbout_ = std::make_unique<HelpAndAbout>(*main_, state_, services_.help, iconRead_->icon());
+    helpAndAbout_ = std::make_unique<HelpAndAbout>(*main_, state_, services_.help, iconRead_->icons());
     iconRead_.reset();
     launcher_ = std::make_unique<Launcher>(Launcher::Parts{
         .mainWindow = main_.get(),

@@ -21,11 +21,13 @@ std::vector<QImage> iconPictures()
     return pictures;
 }
 
-QIcon iconOf(const std::vector<QImage> &pictures)
+QIcon iconOf(const std::vector<QImage> &pictures, int largest = 256)
 {
     QIcon icon;
-    for (const QImage &picture : pictures)
-        icon.addPixmap(QPixmap::fromImage(picture));
+    for (const QImage &picture : pictures) {
+        if (picture.width() <= largest)
+            icon.addPixmap(QPixmap::fromImage(picture));
+    }
     return icon;
 }
 
@@ -43,9 +45,10 @@ ProgramIconRead::ProgramIconRead()
     pictures_ = std::async(std::launch::async, iconPictures);
 }
 
-QIcon ProgramIconRead::icon()
+ProgramIcons ProgramIconRead::icons()
 {
-    return iconOf(pictures_.get());
+    const std::vector<QImage> pictures = pictures_.get();
+    return {iconOf(pictures, 128), iconOf(pictures)};
 }
 
 } // namespace pelkora

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <functional>
 
 namespace pelkora {
@@ -131,10 +132,34 @@ TEST_F(HelpAndAboutTest, AboutBoxLayout)
 
 TEST_F(HelpAndAboutTest, WindowsCarryTheProgramIcon)
 {
-    const QIcon icon = main().windowIcon();
-    EXPECT_FALSE(icon.isNull());
-    EXPECT_FALSE(icon.pixmap(32).isNull());
-    EXPECT_EQ(icon.availableSizes().size(), 7);
+    ASSERT_TRUE(testing::eventually([&] { return main().windowIcon().availableSizes().size() == 7; }));
+    EXPECT_FALSE(main().windowIcon().pixmap(32).isNull());
+}
+
+class ProgramIconStartTest : public testing::ProgramFixture {
+protected:
+    void SetUp() override {}
+
+    static int largestPicture()
+    {
+        int largest = 0;
+        for (const QSize &size : QApplication::windowIcon().availableSizes())
+            largest = std::max(largest, size.width());
+        return largest;
+    }
+};
+
+// The window manager reads the whole icon before it shows the window.
+TEST_F(ProgramIconStartTest, TheLargestPictureFollowsTheMainWindowsFirstPaint)
+{
+    makeTree();
+    program = std::make_unique<Program>(services(), tree.path(), [this] { ++endCount; });
+    program->startUp();
+    EXPECT_EQ(QApplication::windowIcon().availableSizes().size(), 6);
+    EXPECT_EQ(largestPicture(), 128);
+    ASSERT_TRUE(testing::eventually([&] { return largestPicture() == 256; }));
+    EXPECT_EQ(QApplication::windowIcon().availableSizes().size(), 7);
+    waitForLists();
 }
 
 } // namespace

@@ -1,0 +1,38 @@
+#include "support/Eventually.h"
+#include "ui/FirstPaint.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QWidget>
+
+namespace pelkora {
+namespace {
+
+class CountedPaints final : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++paints; }
+};
+
+TEST(FirstPaint, RunsOnceAfterTheWindowsFirstPaint)
+{
+    CountedPaints window;
+    window.resize(120, 80);
+    std::vector<int> paintsSeen;
+    afterFirstPaint(window, [&] { paintsSeen.push_back(window.paints); });
+    window.setWindowTitle(QStringLiteral("before"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(paintsSeen.empty()) << "a window never shown has not painted";
+    window.show();
+    ASSERT_TRUE(testing::eventually([&] { return !paintsSeen.empty(); }));
+    window.repaint();
+    window.update();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paintsSeen, std::vector<int>{1});
+}
+
+} // namespace
+} // namespace pelkora
