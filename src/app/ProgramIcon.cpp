@@ -21,13 +21,11 @@ std::vector<QImage> iconPictures()
     return pictures;
 }
 
-QIcon iconOf(const std::vector<QImage> &pictures, int largest = 256)
+QIcon iconOf(const std::vector<QImage> &pictures)
 {
     QIcon icon;
-    for (const QImage &picture : pictures) {
-        if (picture.width() <= largest)
-            icon.addPixmap(QPixmap::fromImage(picture));
-    }
+    for (const QImage &picture : pictures)
+        icon.addPixmap(QPixmap::fromImage(picture));
     return icon;
 }
 
@@ -47,8 +45,14 @@ ProgramIconRead::ProgramIconRead()
 
 ProgramIcons ProgramIconRead::icons()
 {
-    const std::vector<QImage> pictures = pictures_.get();
-    return {iconOf(pictures, 128), iconOf(pictures)};
+    ProgramIcons icons;
+    for (const QImage &picture : pictures_.get()) {
+        const QPixmap pixmap = QPixmap::fromImage(picture);
+        if (picture.width() <= 128)
+            icons.beforeFirstPaint.addPixmap(pixmap);
+        icons.full.addPixmap(pixmap);
+    }
+    return icons;
 }
 
 } // namespace pelkora
