@@ -12,21 +12,20 @@ static void loadIconResource()
 namespace pelkora {
 namespace {
 
+constexpr int kSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+QString pictureFile(int size)
+{
+    return QStringLiteral(":/icons/pelkora-%1.png").arg(size);
+}
+
 // QImage, unlike QPixmap, may be made on any thread.
 std::vector<QImage> iconPictures()
 {
     std::vector<QImage> pictures;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        pictures.emplace_back(QStringLiteral(":/icons/pelkora-%1.png").arg(size));
+    for (int size : kSizes)
+        pictures.emplace_back(pictureFile(size));
     return pictures;
-}
-
-QIcon iconOf(const std::vector<QImage> &pictures)
-{
-    QIcon icon;
-    for (const QImage &picture : pictures)
-        icon.addPixmap(QPixmap::fromImage(picture));
-    return icon;
 }
 
 } // namespace
@@ -34,7 +33,11 @@ QIcon iconOf(const std::vector<QImage> &pictures)
 QIcon programIcon()
 {
     loadIconResource();
-    return iconOf(iconPictures());
+    // Each picture is decoded when a size first asks for it.
+    QIcon icon;
+    for (int size : kSizes)
+        icon.addFile(pictureFile(size), QSize(size, size));
+    return icon;
 }
 
 ProgramIconRead::ProgramIconRead()

@@ -10,16 +10,10 @@
 
 namespace pelkora {
 
-void FileLaunch::launchFile(const QByteArray &path, const std::function<void()> &then)
+void FileLaunch::launchFile(const QByteArray &path, std::function<void()> then)
 {
     parts_.pnlPath->setCaption(displayPath(path));
-    parts_.steps.launchStep([&shell = parts_.shell, path] { return shell.shellLaunch(path); },
-                            [this, then](int result) {
-                                parts_.steps.minimiseOnLaunch();
-                                parts_.steps.reportShellResult(result);
-                                if (then)
-                                    then();
-                            });
+    parts_.steps.shellLaunchStep(parts_.shell, path, std::move(then));
 }
 
 void FileLaunch::launchInTurn(const std::shared_ptr<const Batch> &batch, size_t index)

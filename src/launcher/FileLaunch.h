@@ -53,7 +53,7 @@ private:
     void launchInTurn(const std::shared_ptr<const Batch> &batch, size_t index);
     // Shows the path, opens it off the window's thread, then minimises,
     // reports the shell's result and runs then.
-    void launchFile(const QByteArray &path, const std::function<void()> &then = {});
+    void launchFile(const QByteArray &path, std::function<void()> then = {});
 
     Parts parts_;
 };

@@ -64,6 +64,16 @@ void LaunchSteps::reportShellResult(int result) const
                     QCoreApplication::translate("LaunchSteps", "Pelkora"));
 }
 
+void LaunchSteps::shellLaunchStep(ShellLauncher &shell, const QByteArray &path, std::function<void()> then) const
+{
+    launchStep([&shell, path] { return shell.shellLaunch(path); }, [this, then = std::move(then)](int result) {
+        minimiseOnLaunch();
+        reportShellResult(result);
+        if (then)
+            then();
+    });
+}
+
 void LaunchSteps::runCommand(std::function<void()> command) const
 {
     parts_.queue.run(std::move(command));

@@ -15,6 +15,7 @@ class CurrentDirectory;
 class FileCalls;
 class MessageBoxes;
 class Options;
+class ShellLauncher;
 
 // Titles and texts the launch actions share.
 QString launcherTitle();
@@ -50,6 +51,9 @@ public:
     // "no application" (and the window back to normal), anything else as an
     // error code, with the window left as it is.
     void reportShellResult(int result) const;
+    // Opens path through the shell off the window's thread, then minimises,
+    // reports the shell's result and runs then.
+    void shellLaunchStep(ShellLauncher &shell, const QByteArray &path, std::function<void()> then) const;
 
     // Runs a launch now, or once the commands before it have ended.
     void runCommand(std::function<void()> command) const;

@@ -219,12 +219,7 @@ void StoredPrograms::startEntry(const SelectionEntry &entry, const std::function
             });
         return;
     }
-    steps.launchStep([&shell = parts_.shell, path = entry.path] { return shell.shellLaunch(path); },
-                     [&steps, next](int result) {
-                         steps.minimiseOnLaunch();
-                         steps.reportShellResult(result);
-                         next();
-                     });
+    steps.shellLaunchStep(parts_.shell, entry.path, next);
 }
 
 } // namespace pelkora
