@@ -24,6 +24,7 @@
 #include "prefs/TitleClock.h"
 #include "ui/CommandQueue.h"
 #include "ui/FileListView.h"
+#include "ui/FirstPaint.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -115,10 +116,13 @@ void Program::startUp()
     if (!startChoice_.isEmpty())
         browser_->chooseFile(startChoice_);
 
-    if (configuration_->startMinimised())
-        main_->showMinimized();
-    else
-        main_->show();
+    // The directory list's first layout looks up the icon theme's folder icon.
+    showWindowBeforeChild(*main_->dirCurrent, [this] {
+        if (configuration_->startMinimised())
+            main_->showMinimized();
+        else
+            main_->show();
+    });
     main_->tmrClock->start();
     laterStarts_ = std::make_unique<LaterStarts>(LaterStarts::Parts{
         *main_, *browser_, services_.directoryReader, [this] { return ended_; }});

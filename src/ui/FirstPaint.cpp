@@ -37,4 +37,14 @@ void afterFirstPaint(QWidget &window, std::function<void()> then)
     new FirstPaintWatch(window, std::move(then));
 }
 
+void showWindowBeforeChild(QWidget &child, const std::function<void()> &showWindow)
+{
+    const bool shown = !child.isHidden();
+    if (shown)
+        child.hide();
+    showWindow();
+    if (shown)
+        child.show();
+}
+
 } // namespace pelkora

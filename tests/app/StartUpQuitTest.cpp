@@ -1,4 +1,5 @@
 #include "support/ProgramFixture.h"
+#include "support/ShowOrder.h"
 #include "ui/DirectoryListView.h"
 #include "ui/FileListView.h"
 #include "ui/PathPanel.h"
@@ -16,6 +17,26 @@ namespace pelkora {
 namespace {
 
 using StartUpQuitTest = testing::ProgramFixture;
+
+class StartOrderTest : public testing::ProgramFixture {
+protected:
+    void SetUp() override {}
+};
+
+// Its first layout looks up the icon theme's folder icon, which the window's
+// request need not wait for.
+TEST_F(StartOrderTest, TheDirectoryListIsShownAfterTheWindowIsAskedFor)
+{
+    makeTree();
+    program = std::make_unique<Program>(services(), tree.path(), [this] { ++endCount; });
+    DirectoryListView &list = *program->mainWindow().dirCurrent;
+    testing::ShowOrder order(list);
+    program->startUp();
+    EXPECT_EQ(order.windowShownAtEachShow, std::vector<bool>{true});
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_GT(list.model()->rowCount(), 0);
+    waitForLists();
+}
 
 TEST_F(StartUpQuitTest, StartsAtTheTopLeftWithItsCaptionAndClock)
 {

@@ -1,4 +1,5 @@
 #include "support/Eventually.h"
+#include "support/ShowOrder.h"
 #include "ui/FirstPaint.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,28 @@ TEST(FirstPaint, RunsOnceAfterTheWindowsFirstPaint)
     window.update();
     QCoreApplication::processEvents();
     EXPECT_EQ(paintsSeen, std::vector<int>{1});
+}
+
+TEST(FirstPaint, AChildToBeShownIsShownOnceAfterItsWindow)
+{
+    QWidget window;
+    QWidget child(&window);
+    testing::ShowOrder order(child);
+    showWindowBeforeChild(child, [&] { window.show(); });
+    EXPECT_EQ(order.windowShownAtEachShow, std::vector<bool>{true});
+    EXPECT_TRUE(child.isVisible());
+}
+
+TEST(FirstPaint, AHiddenChildStaysHiddenWhenItsWindowShows)
+{
+    QWidget window;
+    QWidget child(&window);
+    child.hide();
+    testing::ShowOrder order(child);
+    showWindowBeforeChild(child, [&] { window.show(); });
+    EXPECT_TRUE(order.windowShownAtEachShow.empty());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(child.isHidden());
 }
 
 } // namespace
