@@ -59,7 +59,7 @@ protected:
     void restart()
     {
         program.reset();
-        program = std::make_unique<Program>(fakes.services(), tree.path(), [this] { ++endCount; });
+        makeProgram();
         program->startUp();
     }
     PreferencesWindow &prefs() { return program->preferences(); }

@@ -153,7 +153,7 @@ protected:
 TEST_F(ProgramIconStartTest, TheLargestPictureFollowsTheMainWindowsFirstPaint)
 {
     makeTree();
-    program = std::make_unique<Program>(services(), tree.path(), [this] { ++endCount; });
+    makeProgram();
     program->startUp();
     EXPECT_EQ(QApplication::windowIcon().availableSizes().size(), 6);
     EXPECT_EQ(largestPicture(), 128);

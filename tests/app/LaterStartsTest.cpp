@@ -84,7 +84,7 @@ protected:
     void SetUp() override
     {
         makeTree();
-        program = std::make_unique<Program>(fakes.services(), tree.path(), [this] { ++endCount; }, "notes.txt");
+        makeProgram("notes.txt");
         program->startUp();
         waitForLists();
     }

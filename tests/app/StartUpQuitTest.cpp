@@ -28,7 +28,7 @@ protected:
 TEST_F(StartOrderTest, TheDirectoryListIsShownAfterTheWindowIsAskedFor)
 {
     makeTree();
-    program = std::make_unique<Program>(services(), tree.path(), [this] { ++endCount; });
+    makeProgram();
     DirectoryListView &list = *program->mainWindow().dirCurrent;
     testing::ShowOrder order(list);
     program->startUp();
@@ -60,7 +60,7 @@ TEST_F(StartUpQuitTest, EscQuitsFromEveryControl)
     for (const char *name : {"dirCurrent", "fleCurrent", "lstSelection", "chkDeletions", "cmdAdd",
                              "chkFileDisplayOptions(2)", "frmMain"}) {
         endCount = 0;
-        program = std::make_unique<Program>(fakes.services(), tree.path(), [this] { ++endCount; });
+        makeProgram();
         program->startUp();
         main().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
@@ -92,7 +92,7 @@ TEST_F(StartUpQuitTest, EscThatClosesAPopupOnlyClosesIt)
     };
     for (const auto &popup : popups) {
         endCount = 0;
-        program = std::make_unique<Program>(fakes.services(), tree.path(), [this] { ++endCount; });
+        makeProgram();
         program->startUp();
         main().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
@@ -129,7 +129,7 @@ TEST_F(StartUpQuitTest, EveryWayOutEndsOnce)
     };
     for (const auto &way : ways) {
         endCount = 0;
-        program = std::make_unique<Program>(fakes.services(), tree.path(), [this] { ++endCount; });
+        makeProgram();
         program->startUp();
         way(main());
         EXPECT_EQ(endCount, 1);

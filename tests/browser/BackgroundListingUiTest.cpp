@@ -161,7 +161,7 @@ TEST_F(HeldStartTest, TheStartFolderIsWatchedOnceItsFilesShow)
     makeTree();
     fakes.directoryReader.block(tree.path());
     const auto started = std::chrono::system_clock::now();
-    program = std::make_unique<Program>(services(), tree.path(), [this] { ++endCount; });
+    makeProgram();
     program->startUp();
     waitForHeldReads(1);
     EXPECT_EQ(fakes.folderWatch.watched, QByteArray());

@@ -571,7 +571,7 @@ TEST_F(FileTypesUiTest, PreferencesCancelPutsBackWhetherTheFileTypesAreSaved)
     const QString settingsPath = Configuration::settingsFilePath(fakes.config.path());
     for (const bool savedBefore : {false, true}) {
         QFile::remove(settingsPath);
-        program = std::make_unique<Program>(fakes.services(), tree.path(), [this] { ++endCount; });
+        makeProgram();
         program->startUp();
         if (savedBefore) {
             withFileTypesOpen([](FileTypesDialog &d) {

@@ -33,9 +33,15 @@ protected:
     void SetUp() override
     {
         makeTree();
-        program = std::make_unique<Program>(services(), tree.path(), [this] { ++endCount; });
+        makeProgram();
         program->startUp();
         waitForLists();
+    }
+
+    // Builds the program in the tree, not yet started.
+    void makeProgram(const QByteArray &startChoice = {})
+    {
+        program = std::make_unique<Program>(services(), tree.path(), [this] { ++endCount; }, startChoice);
     }
 
     // Waits until every list shows what it was last asked to read.
