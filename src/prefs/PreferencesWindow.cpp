@@ -7,6 +7,7 @@
 #include "ui/ProgramFont.h"
 #include "ui/Twips.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -19,23 +20,56 @@
 #include <QTabWidget>
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace pelkora {
-namespace {
 
-// The tab control, which knows where its pages will start before it is first
-// laid out.
-class TabControl final : public QTabWidget {
+class PreferencesTabs final : public QTabWidget {
 public:
     using QTabWidget::QTabWidget;
 
+    // A page, a child of the control until it joins it. Until then it keeps
+    // the face the menus have loaded: a line edit lays out its text when
+    // made, and this window's own face need not load before it shows.
+    QWidget *newPage(const QString &caption)
+    {
+        auto *page = new QWidget(this);
+        page->setFont(QApplication::font());
+        waiting_.emplace_back(page, caption);
+        return page;
+    }
+
+    void addWaitingPages()
+    {
+        if (waiting_.empty())
+            return;
+        for (const auto &[page, caption] : waiting_) {
+            page->setFont(QFont());
+            addTab(page, caption);
+        }
+        // Places on the pages are measured from the control's corner; a page
+        // starts below the tab bar and inside the frame.
+        const QPoint origin = pageOrigin();
+        for (const auto &[page, caption] : waiting_) {
+            for (QWidget *control : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                control->move(control->pos() - origin);
+        }
+        waiting_.clear();
+    }
+
+private:
     QPoint pageOrigin() const
     {
         QStyleOptionTabWidgetFrame option;
         initStyleOption(&option);
         return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this).topLeft();
     }
+
+    std::vector<std::pair<QWidget *, QString>> waiting_;
 };
+
+namespace {
 
 QCheckBox *checkBox(QWidget *page, const char *name, const QString &caption, bool checked, int left, int top,
                     int width, int height)
@@ -48,9 +82,10 @@ QCheckBox *checkBox(QWidget *page, const char *name, const QString &caption, boo
 QLabel *boldLabel(QWidget *page, const char *name, const QString &caption, int left, int top, int width)
 {
     auto *label = placedControl<QLabel>(page, name, caption, {left, top, width, 255});
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
+    // Only the weight is the label's own; the face comes from the window.
+    QFont bold;
+    bold.setBold(true);
+    label->setFont(bold);
     return label;
 }
 
@@ -88,27 +123,14 @@ PreferencesWindow::PreferencesWindow(const QString &editor, QWidget *parent)
     setFixedSize(twipsToPixels(6675), twipsToPixels(4785));
     setFont(programFont(false));
 
-    auto *tabControl = new TabControl(this);
-    tabTitle = tabControl;
+    tabs_ = new PreferencesTabs(this);
+    tabTitle = tabs_;
     tabTitle->setObjectName(QStringLiteral("tabTitle"));
     tabTitle->setAccessibleName(tr("Option Pages"));
     placeInTwips(tabTitle, 0, 0, 6675, 4155);
-    auto *general = new QWidget;
-    auto *fileDisplay = new QWidget;
-    auto *title = new QWidget;
-    tabTitle->addTab(general, tr("General"));
-    tabTitle->addTab(fileDisplay, tr("File Display"));
-    tabTitle->addTab(title, tr("Title"));
-    createGeneralTab(general, editor);
-    createFileDisplayTab(fileDisplay);
-    createTitleTab(title);
-    // Places on the tabs are measured from the tab control's corner; a page
-    // starts below the tab bar and inside the frame.
-    const QPoint pageOrigin = tabControl->pageOrigin();
-    for (QWidget *page : {general, fileDisplay, title}) {
-        for (QWidget *control : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            control->move(control->pos() - pageOrigin);
-    }
+    createGeneralTab(tabs_->newPage(tr("General")), editor);
+    createFileDisplayTab(tabs_->newPage(tr("File Display")));
+    createTitleTab(tabs_->newPage(tr("Title")));
 
     cmdOKTab = placedControl<QPushButton>(this, "cmdOKTab", tr("OK"), {660, 4260, 1335, 435});
     cmdCancelTab = placedControl<QPushButton>(this, "cmdCancelTab", tr("Cancel"), {2760, 4260, 1335, 435});
@@ -179,6 +201,13 @@ void PreferencesWindow::createTitleTab(QWidget *page)
     optionGroup<2>(page, optTitleDisplay, "optTitleDisplay",
                    {{{tr("Display as Name - Date - Time"), 120, 180}, {tr("Display as Name - Time - Date"), 3120, 180}}},
                    QRect(120, 3600, 6435, 435), 0);
+}
+
+void PreferencesWindow::setVisible(bool visible)
+{
+    if (visible)
+        tabs_->addWaitingPages();
+    QDialog::setVisible(visible);
 }
 
 void PreferencesWindow::reject()

@@ -14,6 +14,8 @@ class QTabWidget;
 
 namespace pelkora {
 
+class PreferencesTabs;
+
 // frmPreferences: created once, hidden, and kept until the program ends; its
 // controls hold the options that have no check box on the main window.
 class PreferencesWindow final : public QDialog {
@@ -65,11 +67,17 @@ public:
     // Cancel, Esc and the close box: the values go back while the window
     // still shows, so a message of the restore has its window.
     void reject() override;
+    void setVisible(bool visible) override;
 
 signals:
     void cancelling();
 
 private:
+    // The pages join the tab control when the window is first shown: the tab
+    // captions' measure loads this window's face, which the main window's
+    // first paint does not need.
+    PreferencesTabs *tabs_ = nullptr;
+
     void createGeneralTab(QWidget *page, const QString &editor);
     void createFileDisplayTab(QWidget *page);
     void createTitleTab(QWidget *page);
