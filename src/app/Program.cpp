@@ -25,6 +25,7 @@
 #include "ui/CommandQueue.h"
 #include "ui/FileListView.h"
 #include "ui/FirstPaint.h"
+#include "ui/IconThemeIndexes.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -40,6 +41,7 @@ Program::Program(Services services, QByteArray startDirectory, std::function<voi
                  QByteArray startChoice)
     : services_(services), startDirectory_(std::move(startDirectory)), startChoice_(std::move(startChoice)),
       endProgram_(std::move(endProgram)), commands_(std::make_unique<CommandQueue>()),
+      iconThemeIndexes_(std::make_unique<IconThemeIndexes>(IconThemeIndexes::current())),
       iconRead_(std::make_unique<ProgramIconRead>()),
       main_(std::make_unique<MainWindow>(services.volumes, services.directoryReader))
 {
@@ -123,6 +125,8 @@ void Program::startUp()
         else
             main_->show();
     });
+    // The list's rows have asked for their icon.
+    iconThemeIndexes_->letGo();
     main_->tmrClock->start();
     laterStarts_ = std::make_unique<LaterStarts>(LaterStarts::Parts{
         *main_, *browser_, services_.directoryReader, [this] { return ended_; }});

@@ -23,6 +23,7 @@ class ScreenLayouts;
 class TitleClock;
 class FileOperations;
 class HelpAndAbout;
+class IconThemeIndexes;
 class Launcher;
 class KeyPreview;
 class LaterStarts;
@@ -78,6 +79,7 @@ private:
     // The order of the commands, and their disk steps off the window's thread.
     std::unique_ptr<CommandQueue> commands_;
     // Decoded while the main window is built.
+    std::unique_ptr<IconThemeIndexes> iconThemeIndexes_;
     std::unique_ptr<ProgramIconRead> iconRead_;
     std::unique_ptr<MainWindow> main_;
     PreferencesWindow *preferences_ = nullptr;  // a child of the main window, which owns it
