@@ -88,6 +88,8 @@ TEST_F(AccessibleNamesTest, TheMainWindowsControls)
 
 TEST_F(AccessibleNamesTest, ThePreferencesControls)
 {
+    // As a screen reader meets it: shown, with its pages in their tab control.
+    program->preferences().show();
     expectSpoken(program->preferences(), {
         {"tabTitle", "Option Pages", Client},
         {"qt_tabwidget_tabbar", "General", PageTabList},
@@ -132,6 +134,7 @@ TEST_F(AccessibleNamesTest, ThePreferencesControls)
         {"cmdCancelTab", "Cancel", PushButton},
         {"cmdHelp", "Help", PushButton},
     });
+    program->preferences().hide();
 }
 
 TEST_F(AccessibleNamesTest, TheDialogsControls)

@@ -1,14 +1,14 @@
 #pragma once
 
 // GLib's headers clash with Qt's keywords: include this before any Qt header.
-#include <glib-object.h>
+#include "platform/linux/GioLibrary.h"
 
 #include <memory>
 
 namespace pelkora {
 
 struct GObjectUnref {
-    void operator()(gpointer object) const { g_object_unref(object); }
+    void operator()(gpointer object) const { gio()->objectUnref(object); }
 };
 
 struct GFree {

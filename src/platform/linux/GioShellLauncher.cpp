@@ -1,6 +1,4 @@
 // GIO's headers clash with Qt's keywords: they come first and alone.
-#include <gio/gdesktopappinfo.h>
-#include <gio/gio.h>
 #include "platform/linux/GioOwned.h"
 
 #include "platform/linux/GioShellLauncher.h"
@@ -40,48 +38,53 @@ bool isOnPath(const char *program)
     return GCharsOwner(g_find_program_in_path(program)) != nullptr;
 }
 
-GCharsOwner contentTypeOf(GFile *file, bool isDirectory)
+GCharsOwner contentTypeOf(const GioCalls &calls, GFile *file, bool isDirectory)
 {
     if (isDirectory)
         return GCharsOwner(g_strdup("inode/directory"));
-    const GObjectOwner<GFileInfo> info(g_file_query_info(file, G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE,
-                                                         G_FILE_QUERY_INFO_NONE, nullptr, nullptr));
-    return GCharsOwner(info ? g_strdup(g_file_info_get_content_type(info.get())) : nullptr);
+    const GObjectOwner<GFileInfo> info(calls.fileQueryInfo(file, G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE,
+                                                           G_FILE_QUERY_INFO_NONE, nullptr, nullptr));
+    return GCharsOwner(info ? g_strdup(calls.fileInfoGetContentType(info.get())) : nullptr);
 }
 
 int launchWithDefaultApplication(const QByteArray &path, bool isDirectory)
 {
-    const GObjectOwner<GFile> file(g_file_new_for_path(path.constData()));
-    const GCharsOwner contentType = contentTypeOf(file.get(), isDirectory);
-    const GObjectOwner<GAppInfo> app(contentType ? g_app_info_get_default_for_type(contentType.get(), FALSE)
+    const GioCalls *calls = gio();
+    if (!calls)
+        return ShellResult::OtherFailure;
+    const GObjectOwner<GFile> file(calls->fileNewForPath(path.constData()));
+    const GCharsOwner contentType = contentTypeOf(*calls, file.get(), isDirectory);
+    const GObjectOwner<GAppInfo> app(contentType ? calls->appInfoGetDefaultForType(contentType.get(), FALSE)
                                                  : nullptr);
     if (!app)
         return ShellResult::NoAssociation;
 
     // Why a launch failed is not reported: the caller only tells failure.
-    const GCharsOwner uri(g_file_get_uri(file.get()));
+    const GCharsOwner uri(calls->fileGetUri(file.get()));
     // A one-node list of our own: the launch only reads it.
     GList uris{uri.get(), nullptr, nullptr};
     gboolean launched = FALSE;
-    if (G_IS_DESKTOP_APP_INFO(app.get())) {
-        launched = g_desktop_app_info_launch_uris_as_manager(G_DESKTOP_APP_INFO(app.get()), &uris, nullptr,
-                                                             G_SPAWN_SEARCH_PATH, startInRoot, nullptr,
-                                                             nullptr, nullptr, nullptr);
+    if (GDesktopAppInfo *desktop = calls->desktopAppInfo(app.get())) {
+        launched = calls->desktopAppInfoLaunchUrisAsManager(desktop, &uris, nullptr, G_SPAWN_SEARCH_PATH,
+                                                            startInRoot, nullptr, nullptr, nullptr, nullptr);
     } else {
-        launched = g_app_info_launch_uris(app.get(), &uris, nullptr, nullptr);
+        launched = calls->appInfoLaunchUris(app.get(), &uris, nullptr, nullptr);
     }
     return launched ? ShellResult::Success : ShellResult::OtherFailure;
 }
 
 QString desktopTextEditor()
 {
-    const GObjectOwner<GAppInfo> app(g_app_info_get_default_for_type("text/plain", FALSE));
+    const GioCalls *calls = gio();
+    if (!calls)
+        return {};
+    const GObjectOwner<GAppInfo> app(calls->appInfoGetDefaultForType("text/plain", FALSE));
     if (!app)
         return {};
-    const bool terminal = G_IS_DESKTOP_APP_INFO(app.get())
-                          && g_desktop_app_info_get_boolean(G_DESKTOP_APP_INFO(app.get()), "Terminal");
+    GDesktopAppInfo *desktop = calls->desktopAppInfo(app.get());
+    const bool terminal = desktop && calls->desktopAppInfoGetBoolean(desktop, "Terminal");
     // The whole command, a Flatpak's "flatpak run ... org.x.Y" included.
-    const char *exec = g_app_info_get_commandline(app.get());
+    const char *exec = calls->appInfoGetCommandline(app.get());
     const ProgramArguments arguments = desktopExecArguments(exec ? QByteArray(exec) : QByteArray());
     if (terminal || arguments.empty() || arguments[0].isEmpty() || !isOnPath(arguments[0].constData()))
         return {};

@@ -1,5 +1,4 @@
 // GIO's headers clash with Qt's keywords: they come first and alone.
-#include <gio/gio.h>
 #include "platform/linux/GioOwned.h"
 
 #include "platform/linux/GioTrash.h"
@@ -8,13 +7,16 @@ namespace pelkora {
 
 TrashOutcome GioTrash::moveToTrash(const QByteArray &path)
 {
+    const GioCalls *calls = gio();
+    if (!calls)
+        return TrashOutcome::Failed;
     // A path of bytes: GIO takes file names as the system gives them.
-    const GObjectOwner<GFile> file(g_file_new_for_path(path.constData()));
+    const GObjectOwner<GFile> file(calls->fileNewForPath(path.constData()));
     GError *error = nullptr;
-    if (g_file_trash(file.get(), nullptr, &error))
+    if (calls->fileTrash(file.get(), nullptr, &error))
         return TrashOutcome::Trashed;
     // GIO says "not supported" when the volume has no Trash and none can be made.
-    const bool noTrash = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_NOT_SUPPORTED);
+    const bool noTrash = g_error_matches(error, calls->ioErrorQuark(), G_IO_ERROR_NOT_SUPPORTED);
     g_error_free(error);
     return noTrash ? TrashOutcome::NoTrash : TrashOutcome::Failed;
 }
