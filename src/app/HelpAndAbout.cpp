@@ -18,7 +18,7 @@ HelpAndAbout::HelpAndAbout(MainWindow &main, ProgramState &state, HelpViewer &he
     MainWindow &m = main_;
     // The help window too.
     QApplication::setWindowIcon(icons.beforeFirstPaint);
-    afterFirstPaint(m, [full = icons.full] { QApplication::setWindowIcon(full); });
+    afterFirstPaint(m, [icons] { QApplication::setWindowIcon(icons.full()); });
     // F1 on the main window opens Contents; each dialog's F1 is its Help button.
     m.mnuContents->setShortcut(QKeySequence(Qt::Key_F1));
     connect(m.mnuContents, &QAction::triggered, this, [this] { showHelpTopic(state_, help_, HelpTopic::Contents); });

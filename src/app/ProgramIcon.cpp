@@ -46,14 +46,21 @@ ProgramIconRead::ProgramIconRead()
     pictures_ = std::async(std::launch::async, iconPictures);
 }
 
+QIcon ProgramIcons::full() const
+{
+    QIcon icon = beforeFirstPaint;
+    icon.addPixmap(QPixmap::fromImage(largest));
+    return icon;
+}
+
 ProgramIcons ProgramIconRead::icons()
 {
     ProgramIcons icons;
     for (const QImage &picture : pictures_.get()) {
-        const QPixmap pixmap = QPixmap::fromImage(picture);
         if (picture.width() <= 128)
-            icons.beforeFirstPaint.addPixmap(pixmap);
-        icons.full.addPixmap(pixmap);
+            icons.beforeFirstPaint.addPixmap(QPixmap::fromImage(picture));
+        else
+            icons.largest = picture;
     }
     return icons;
 }

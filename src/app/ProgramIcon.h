@@ -15,7 +15,9 @@ QIcon programIcon();
 // it shows the window, and the 256-pixel picture is three quarters of it.
 struct ProgramIcons {
     QIcon beforeFirstPaint; // every picture up to 128 pixels
-    QIcon full;
+    QImage largest;         // made a pixmap only when the full icon is made
+    // Every picture.
+    QIcon full() const;
 };
 
 // The rocket's pictures, decoded on a thread of their own while the window is
