@@ -6,4 +6,6 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../tests/e2e/lib.sh" "$1"
 start_x
-"$3" "${4:-20}" "$1" "$2" ${5:+"$5"}
+# A desktop session has its session bus: without one, each start would
+# autolaunch a bus of its own, and that is what would be timed.
+dbus-run-session -- "$3" "${4:-20}" "$1" "$2" ${5:+"$5"}

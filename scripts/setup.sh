@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2
-  xvfb xauth xdotool x11-utils openbox libsm-dev libice-dev
+  xvfb xauth xdotool x11-utils openbox libsm-dev libice-dev dbus-daemon
   debhelper lintian desktop-file-utils appstream imagemagick
   weston xwayland qt6-wayland
 )
