@@ -78,8 +78,9 @@ private:
     ProgramState state_;
     // The order of the commands, and their disk steps off the window's thread.
     std::unique_ptr<CommandQueue> commands_;
-    // Decoded while the main window is built.
+    // Read while the main window is built.
     std::unique_ptr<IconThemeIndexes> iconThemeIndexes_;
+    // Decoded while the main window is built.
     std::unique_ptr<ProgramIconRead> iconRead_;
     std::unique_ptr<MainWindow> main_;
     PreferencesWindow *preferences_ = nullptr;  // a child of the main window, which owns it
