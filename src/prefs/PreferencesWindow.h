@@ -73,9 +73,9 @@ signals:
     void cancelling();
 
 private:
-    // The pages join the tab control when the window is first shown: the tab
-    // captions' measure loads this window's face, which the main window's
-    // first paint does not need.
+    // The pages join the tab control when the window is first shown: measuring
+    // the tab captions and laying out the line edits' text would load this
+    // window's face, which the main window's first paint does not need.
     PreferencesTabs *tabs_ = nullptr;
 
     void createGeneralTab(QWidget *page, const QString &editor);
